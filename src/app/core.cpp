@@ -1,0 +1,1 @@
+// The core library only gathers the subsystem libraries.
