@@ -1,0 +1,44 @@
+#pragma once
+// A batch of profile writes applied to the file at once. Applying a batch gives
+// exactly the file that the same WritePrivateProfileStringA calls, made one by
+// one in the same order, would give, but reads and replaces the file once.
+// A failed apply leaves the file as it was and says why.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tf {
+
+struct ProfileResult {
+    bool ok = true;
+    std::string error; // a short reason for the user when !ok
+};
+
+class ProfileBatch {
+public:
+    explicit ProfileBatch(std::string fileName);
+
+    const std::string& fileName() const { return m_fileName; }
+
+    // The same meaning as WritePrivateProfileStringA's arguments: no value
+    // deletes the key.
+    void write(const std::string& section, const std::string& key,
+               std::optional<std::string> value);
+    // Deletes the section with its keys (a write with no key name).
+    void deleteSection(const std::string& section);
+
+    bool empty() const { return m_ops.empty(); }
+    ProfileResult apply();
+
+private:
+    struct Op {
+        std::string section;
+        std::optional<std::string> key;
+        std::optional<std::string> value;
+    };
+    std::string m_fileName;
+    std::vector<Op> m_ops;
+};
+
+} // namespace tf
