@@ -1,0 +1,27 @@
+#pragma once
+// The editing state of the canvas: the selected tool, what is being dragged,
+// the line being drawn and whether movement paths are shown. Owned by the main
+// window; the painters read it.
+
+namespace tf {
+
+struct EditingState {
+    int toolCurr = -1; // selected toolbox button, -1 none
+    int dragOff = -1;  // index of the offense player being dragged, -1 none
+    int dragDef = -1;
+    int dragBall = -1;
+    int rotateHand = -1;
+    bool lineDrawing = false; // a line is being drawn point by point
+    bool lineCurved = false;
+    int lineKind = 0;
+    int lineCurr = -1; // index in `lines` of the line being drawn
+    bool showCurves = false;
+
+    float dragDX = 0, dragDY = 0, dragStartX = 0, dragStartY = 0;
+    float ballDX = 0, ballDY = 0, ballStartX = 0, ballStartY = 0;
+    int linkOff = -1;
+    int linkDef = -1;
+    bool shadowStarted = false;
+};
+
+} // namespace tf
