@@ -1,0 +1,57 @@
+#pragma once
+// The program's reads and writes of single keys of a drawing file. Text values
+// are held in the file in the code page of the drawing's character set and in
+// memory as UTF-8; section and key names are ASCII. Numeric list values are
+// read raw (their digits are the same bytes in every code page).
+
+#include <cstdint>
+#include <string>
+
+namespace tf {
+
+class ProfileAccess {
+public:
+    ProfileAccess(std::string fileName, int charset);
+
+    const std::string& fileName() const { return m_fileName; }
+    int charset() const { return m_charset; }
+
+    // The program's string read: a buffer of N characters passed with the
+    // size N - 1, so at most N - 2 characters arrive; the text before the
+    // first NUL is kept. Missing key: "". Converted to UTF-8.
+    std::string readProfileString(const std::string& section, const std::string& key,
+                                  int bufferSize) const;
+    // The same read without the code page conversion.
+    std::string readProfileRaw(const std::string& section, const std::string& key,
+                               int bufferSize) const;
+
+    // A list value read in full: the read starts with the program's buffer of
+    // 7000 and grows while the value fills it, up to kListValueLimit bytes.
+    // `cut` tells that the value was longer than that and lost its tail.
+    struct ListValue {
+        std::string text;
+        bool cut = false;
+    };
+    static constexpr std::uint32_t kListValueLimit = 512 * 1024;
+    ListValue readListValue(const std::string& section, const std::string& key) const;
+
+    // The integer read: the default when the key is missing, else the decimal
+    // number at the start of the value (0 when it starts with no digit).
+    std::int32_t readProfileInt(const std::string& section, const std::string& key,
+                                std::int32_t defaultValue) const;
+
+    // A text value converted to the code page of the drawing's character set.
+    std::string encode(const std::string& utf8) const;
+    std::string decode(const std::string& bytes) const;
+
+    // One write straight to the file; false when it could not be written.
+    // Text values are converted to the code page.
+    bool writeProfileString(const std::string& section, const std::string& key,
+                            const std::string& utf8Value) const;
+
+private:
+    std::string m_fileName;
+    int m_charset;
+};
+
+} // namespace tf
