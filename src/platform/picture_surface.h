@@ -6,6 +6,10 @@
 // All drawing is aliased so that pixel results are exact. Positions passed to
 // the drawing methods are in the surface's scale (pixels by default, or points
 // or twips at 15 twips a pixel); the raster calls always work in pixels.
+// Pixel (i, j) covers [i, i + 1) x [j, j + 1): a one-pixel line between whole
+// coordinates runs through the pixels named by its end points, ends included.
+// The image is always 32-bit RGB (Format_RGB32), from 1 x 1 up to
+// kMaxSurfaceSide pixels a side.
 
 #include "platform/color.h"
 
@@ -26,6 +30,8 @@ enum class ScaleMode { Pixels, Points, Twips };
 // pixel and a point is 20 twips.
 constexpr double kTwipsPerPixel = 15.0;
 constexpr double kTwipsPerPoint = 20.0;
+// Larger sizes are clamped: a damaged setting must not allocate gigabytes.
+constexpr int kMaxSurfaceSide = 16384;
 
 enum class FillStyle { Solid = 0, Transparent = 1 };
 enum class PenStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Invisible = 5 };
@@ -44,7 +50,13 @@ struct SurfaceFont {
 
 // The QFont that draws a SurfaceFont: an unknown or empty face falls back to
 // the surface's fallback face; the pixel size follows from points at 96 dpi.
+// Faces resolve through the system's substitutions (Arial draws as Liberation
+// Sans here); one with no substitute draws in the sans fallback face. Bold,
+// italic, underline and strikethrough are the font's own; the character set
+// selects nothing (texts are Unicode by the time they are drawn).
 QFont toQFont(const SurfaceFont& font);
+// The sans face that empty and unknown faces fall back to.
+QString fallbackFaceName();
 
 class PictureSurface {
 public:
@@ -67,7 +79,9 @@ public:
     Rgb backColor() const { return m_back; }
     void setBackColor(Rgb c);
 
-    // Background picture: the surface takes its size, and every clear shows it.
+    // Background picture: the surface takes its size, and every clear shows it
+    // (setting it clears). A null picture removes it, as clearPicture() does;
+    // removing it keeps the size and clears to the background colour.
     void setPicture(const QImage& picture);
     void clearPicture();
     const QImage& picture() const { return m_picture; }
@@ -80,10 +94,15 @@ public:
     void setFillStyle(FillStyle s) { m_fillStyle = s; }
     int drawWidth() const { return m_drawWidth; }
     void setDrawWidth(int w) { m_drawWidth = w < 1 ? 1 : w; }
+    // Like the earlier platform's pens, a style other than Solid or Invisible
+    // draws only at pen width 1; wider pens draw solid. Wide pens have round
+    // ends and joins.
     PenStyle drawStyle() const { return m_drawStyle; }
     void setDrawStyle(PenStyle s) { m_drawStyle = s; }
 
     const SurfaceFont& font() const { return m_font; }
+    // The QFont the surface prints and measures with (aliased glyphs).
+    const QFont& qfont() const { return m_qfont; }
     void setFont(const SurfaceFont& f);
     void setFontName(const QString& name);
     void setFontSize(double points);
@@ -105,28 +124,38 @@ public:
     // A straight line in the given colour (foreground colour when none) with the
     // current pen width and style; the current position moves to the end.
     void line(double x1, double y1, double x2, double y2, std::optional<Rgb> color = {});
-    // A rectangle outline, or filled with the given colour.
+    // A rectangle outline, or filled with the given colour; both corners are
+    // inside. The current position moves to (x2, y2).
     void box(double x1, double y1, double x2, double y2, std::optional<Rgb> color = {},
              bool filled = false);
-    // A full circle outlined in the given colour and filled as the fill style says.
+    // A full circle outlined in the given colour and filled with the fill colour
+    // when the fill style is solid. The current position moves to the centre.
     void circle(double cx, double cy, double r, std::optional<Rgb> color = {});
     // An arc of the circle: angles in radians, 0 to the right (+x), pi/2 to the
     // top (-y); the arc runs counterclockwise as seen on the screen from start
-    // to end, through 0 when start > end. Not filled, no radius lines.
+    // to end, through 0 when start > end; equal angles draw the full circle.
+    // Not filled, no radius lines. The current position moves to the centre.
     void arc(double cx, double cy, double r, double start, double end,
              std::optional<Rgb> color = {});
-    // One dot of the current pen width.
+    // One dot of the current pen width: at width 1 the pixel at the point
+    // rounded (ties to even), wider a round dot centred on that pixel. The
+    // current position moves to the point.
     void pset(double x, double y, std::optional<Rgb> color = {});
 
     // Text with its top-left corner at the current position, transparent, in the
     // foreground colour. Afterwards the current x is where the text ends and
-    // the current y is unchanged.
+    // the current y is unchanged. Line breaks in the text start new lines below,
+    // each at the starting x; the current x then ends after the last line.
     void print(const QString& text);
+    // Width of the widest line and height of all lines (font height each), in
+    // the current scale.
     double textWidth(const QString& text) const;
     double textHeight(const QString& text = QStringLiteral("Ag")) const;
 
     // Paints a picture stretched into (x, y, w, h) from the source rectangle
-    // (the whole picture when none is given). Nearest-neighbour, aliased.
+    // (the whole picture when none is given). Nearest-neighbour, aliased. The
+    // target is in the current scale, the source rectangle in the picture's
+    // pixels. An empty target or source paints nothing.
     void paintPicture(const QImage& picture, double x, double y, double w, double h,
                       std::optional<QRectF> source = {});
 
@@ -137,7 +166,9 @@ public:
 
 private:
     QPointF toPx(double x, double y) const;
+    void fontChanged();
 
+    QFont m_qfont;
     QImage m_image;
     QImage m_picture;
     ScaleMode m_scale = ScaleMode::Pixels;

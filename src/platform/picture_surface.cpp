@@ -1,0 +1,231 @@
+#include "platform/picture_surface.h"
+
+#include "platform/surface_pen.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tf {
+
+namespace {
+
+int clampSide(int px) {
+    return std::clamp(px, 1, kMaxSurfaceSide);
+}
+
+// Qt takes whole pixel sizes; the earlier platform also rounded a font to whole
+// pixels (9.75 points is 13 pixels at 96 dpi).
+int pixelSizeOf(double points) {
+    if (!std::isfinite(points) || points <= 0) {
+        return 1;
+    }
+    double px = std::nearbyint(points * kTwipsPerPoint / kTwipsPerPixel);
+    return static_cast<int>(std::clamp(px, 1.0, 2000.0));
+}
+
+QStringList linesOf(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString fallbackFaceName() {
+    return QStringLiteral("DejaVu Sans");
+}
+
+QFont toQFont(const SurfaceFont& font) {
+    QString face = font.name.trimmed();
+    if (face.isEmpty()) {
+        face = fallbackFaceName();
+    }
+    QFont f(face);
+    // An unknown face resolves to the system's sans default, not to a serif.
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(pixelSizeOf(font.size));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikethrough);
+    return f;
+}
+
+PictureSurface::PictureSurface(int widthPx, int heightPx, Rgb back)
+    : m_image(clampSide(widthPx), clampSide(heightPx), QImage::Format_RGB32), m_back(back) {
+    fontChanged();
+    clear();
+}
+
+void PictureSurface::resize(int widthPx, int heightPx) {
+    m_image = QImage(clampSide(widthPx), clampSide(heightPx), QImage::Format_RGB32);
+    clear();
+}
+
+double PictureSurface::toPixels(double units) const {
+    switch (m_scale) {
+    case ScaleMode::Pixels:
+        return units;
+    case ScaleMode::Points:
+        return units * kTwipsPerPoint / kTwipsPerPixel;
+    case ScaleMode::Twips:
+        return units / kTwipsPerPixel;
+    }
+    return units;
+}
+
+double PictureSurface::fromPixels(double pixels) const {
+    switch (m_scale) {
+    case ScaleMode::Pixels:
+        return pixels;
+    case ScaleMode::Points:
+        return pixels * kTwipsPerPixel / kTwipsPerPoint;
+    case ScaleMode::Twips:
+        return pixels * kTwipsPerPixel;
+    }
+    return pixels;
+}
+
+double PictureSurface::scaleWidth() const {
+    return fromPixels(width());
+}
+double PictureSurface::scaleHeight() const {
+    return fromPixels(height());
+}
+
+QPointF PictureSurface::toPx(double x, double y) const {
+    return {toPixels(x), toPixels(y)};
+}
+
+void PictureSurface::setBackColor(Rgb c) {
+    m_back = c;
+    clear();
+}
+
+void PictureSurface::setPicture(const QImage& picture) {
+    if (picture.isNull()) {
+        clearPicture();
+        return;
+    }
+    m_picture = picture.convertToFormat(QImage::Format_RGB32);
+    m_image =
+        QImage(clampSide(m_picture.width()), clampSide(m_picture.height()), QImage::Format_RGB32);
+    clear();
+}
+
+void PictureSurface::clearPicture() {
+    m_picture = QImage();
+    clear();
+}
+
+void PictureSurface::clear() {
+    m_curX = 0;
+    m_curY = 0;
+    if (m_image.isNull()) {
+        return;
+    }
+    m_image.fill(toPixel(m_back));
+    if (m_picture.isNull()) {
+        return;
+    }
+    // Both images are RGB32: a row copy is what painting the picture at (0, 0) gives.
+    const int w = std::min(m_image.width(), m_picture.width());
+    const int h = std::min(m_image.height(), m_picture.height());
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(m_image.scanLine(y), m_picture.constScanLine(y),
+                    static_cast<std::size_t>(w) * sizeof(quint32));
+    }
+}
+
+void PictureSurface::fontChanged() {
+    m_qfont = toQFont(m_font);
+    m_qfont.setStyleStrategy(QFont::NoAntialias);
+}
+
+void PictureSurface::setFont(const SurfaceFont& f) {
+    m_font = f;
+    fontChanged();
+}
+void PictureSurface::setFontName(const QString& name) {
+    m_font.name = name;
+    fontChanged();
+}
+void PictureSurface::setFontSize(double points) {
+    m_font.size = points;
+    fontChanged();
+}
+void PictureSurface::setFontBold(bool on) {
+    m_font.bold = on;
+    fontChanged();
+}
+void PictureSurface::setFontItalic(bool on) {
+    m_font.italic = on;
+    fontChanged();
+}
+void PictureSurface::setFontUnderline(bool on) {
+    m_font.underline = on;
+    fontChanged();
+}
+void PictureSurface::setFontStrikethrough(bool on) {
+    m_font.strikethrough = on;
+    fontChanged();
+}
+void PictureSurface::setFontCharset(int charset) {
+    m_font.charset = charset;
+}
+
+void PictureSurface::print(const QString& text) {
+    const QFontMetricsF metrics(m_qfont);
+    const QStringList lines = linesOf(text);
+    const QPointF start = toPx(m_curX, m_curY);
+    if (!m_image.isNull()) {
+        QPainter painter(&m_image);
+        detail::setAliased(painter);
+        painter.setFont(m_qfont);
+        painter.setPen(toQColor(m_fore));
+        double top = start.y();
+        for (const QString& line : lines) {
+            painter.drawText(QPointF(start.x(), top + metrics.ascent()), line);
+            top += metrics.height();
+        }
+    }
+    m_curX = fromPixels(start.x() + metrics.horizontalAdvance(lines.last()));
+}
+
+double PictureSurface::textWidth(const QString& text) const {
+    const QFontMetricsF metrics(m_qfont);
+    double widest = 0;
+    for (const QString& line : linesOf(text)) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return fromPixels(widest);
+}
+
+double PictureSurface::textHeight(const QString& text) const {
+    const QFontMetricsF metrics(m_qfont);
+    return fromPixels(metrics.height() * static_cast<double>(linesOf(text).size()));
+}
+
+void PictureSurface::paintPicture(const QImage& picture, double x, double y, double w, double h,
+                                  std::optional<QRectF> source) {
+    if (picture.isNull() || m_image.isNull()) {
+        return;
+    }
+    const QRectF from = source.value_or(QRectF(picture.rect()));
+    const QPointF topLeft = toPx(x, y);
+    const QRectF target(topLeft.x(), topLeft.y(), toPixels(w), toPixels(h));
+    if (target.width() == 0 || target.height() == 0 || from.width() == 0 || from.height() == 0 ||
+        !std::isfinite(target.width()) || !std::isfinite(target.height())) {
+        return;
+    }
+    QPainter painter(&m_image);
+    detail::setAliased(painter);
+    painter.drawImage(target, picture, from);
+}
+
+} // namespace tf

@@ -1,0 +1,138 @@
+// The picture surface's line, box, circle, arc and dot.
+
+#include "platform/picture_surface.h"
+
+#include "platform/rounding.h"
+#include "platform/surface_pen.h"
+
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
+
+namespace tf {
+
+namespace {
+
+bool finite(std::initializer_list<double> values) {
+    for (double v : values) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+
+} // namespace
+
+void PictureSurface::line(double x1, double y1, double x2, double y2, std::optional<Rgb> color) {
+    m_curX = x2;
+    m_curY = y2;
+    if (m_image.isNull() || !finite({x1, y1, x2, y2})) {
+        return;
+    }
+    QPainter painter(&m_image);
+    detail::setAliased(painter);
+    painter.setPen(detail::surfacePen(*this, color.value_or(m_fore)));
+    const QPointF a = toPx(x1, y1);
+    const QPointF b = toPx(x2, y2);
+    if (a == b) {
+        painter.drawPoint(a);
+    } else {
+        painter.drawLine(a, b);
+    }
+}
+
+void PictureSurface::box(double x1, double y1, double x2, double y2, std::optional<Rgb> color,
+                         bool filled) {
+    m_curX = x2;
+    m_curY = y2;
+    if (m_image.isNull() || !finite({x1, y1, x2, y2})) {
+        return;
+    }
+    const QColor c = toQColor(color.value_or(m_fore));
+    QPainter painter(&m_image);
+    detail::setAliased(painter);
+    const QRectF rect = QRectF(toPx(x1, y1), toPx(x2, y2)).normalized();
+    if (filled) {
+        // An aliased one-pixel outline round the fill makes both corners inside.
+        painter.setPen(QPen(c, 1));
+        painter.setBrush(c);
+        painter.drawRect(rect);
+        return;
+    }
+    painter.setPen(detail::surfacePen(*this, color.value_or(m_fore)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
+}
+
+void PictureSurface::circle(double cx, double cy, double r, std::optional<Rgb> color) {
+    m_curX = cx;
+    m_curY = cy;
+    if (m_image.isNull() || !finite({cx, cy, r})) {
+        return;
+    }
+    const double rp = std::abs(toPixels(r));
+    QPainter painter(&m_image);
+    detail::setAliased(painter);
+    painter.setPen(detail::surfacePen(*this, color.value_or(m_fore)));
+    painter.setBrush(detail::surfaceBrush(*this));
+    painter.drawEllipse(toPx(cx, cy), rp, rp);
+}
+
+void PictureSurface::arc(double cx, double cy, double r, double start, double end,
+                         std::optional<Rgb> color) {
+    m_curX = cx;
+    m_curY = cy;
+    if (m_image.isNull() || !finite({cx, cy, r, start, end})) {
+        return;
+    }
+    constexpr double kTurn = 2 * std::numbers::pi;
+    // Counterclockwise on the screen is Qt's positive direction as well.
+    double span = std::fmod(end - start, kTurn);
+    if (span <= 0) {
+        span += kTurn;
+    }
+    const double rp = std::abs(toPixels(r));
+    const QPointF c = toPx(cx, cy);
+    const QRectF rect(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
+    QPainterPath path;
+    path.arcMoveTo(rect, start * kDegreesPerRadian);
+    path.arcTo(rect, start * kDegreesPerRadian, span * kDegreesPerRadian);
+    QPainter painter(&m_image);
+    detail::setAliased(painter);
+    painter.setPen(detail::surfacePen(*this, color.value_or(m_fore)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+void PictureSurface::pset(double x, double y, std::optional<Rgb> color) {
+    m_curX = x;
+    m_curY = y;
+    if (m_image.isNull() || !finite({x, y})) {
+        return;
+    }
+    const QPointF p = toPx(x, y);
+    const int px = roundHalfEven(p.x());
+    const int py = roundHalfEven(p.y());
+    const Rgb c = color.value_or(m_fore);
+    if (m_drawStyle == PenStyle::Invisible) {
+        return;
+    }
+    if (m_drawWidth <= 1) {
+        if (m_image.rect().contains(px, py)) {
+            reinterpret_cast<quint32*>(m_image.scanLine(py))[px] = toPixel(c);
+        }
+        return;
+    }
+    QPainter painter(&m_image);
+    detail::setAliased(painter);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(toQColor(c));
+    const double radius = m_drawWidth / 2.0;
+    painter.drawEllipse(QPointF(px + 0.5, py + 0.5), radius, radius);
+}
+
+} // namespace tf
