@@ -1,0 +1,199 @@
+#include "editor/sequence_panel.h"
+
+#include "platform/profile.h"
+#include "platform/scripted_services.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tf {
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+std::string key(const std::string& file, const char* section, const char* k) {
+    char buf[7000];
+    GetPrivateProfileStringA(section, k, "<none>", buf, sizeof buf, file.c_str());
+    return buf;
+}
+
+// A panel over a copy of a fixture drawing, with sequence `seq` loaded.
+class SequencePanelTest : public ::testing::Test {
+protected:
+    void open(const QByteArray& content, int seq = 1) {
+        path = dir.filePath("play.rzf");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        state.drawingFile = path.toStdString();
+        state.seqCurr = seq;
+        store = std::make_unique<SequenceStore>(state, scene, services);
+        SequencePanel::Hooks hooks;
+        hooks.redraw = [this] { ++redraws; };
+        hooks.stopClock = [this] { ++clockStops; };
+        hooks.clockRunning = [] { return false; };
+        panel = std::make_unique<SequencePanel>(state, scene, *store, services, hooks);
+        store->loadFrame(seq);
+    }
+    void openFixture(int seq) {
+        open(readAll(QString(TACTIFORM_TEST_DATA) + "/editor/five.rzf"), seq);
+    }
+    std::string file() const { return path.toStdString(); }
+
+    QTemporaryDir dir;
+    QString path;
+    DrawingState state;
+    SceneLists scene;
+    ScriptedServices services;
+    std::unique_ptr<SequenceStore> store;
+    std::unique_ptr<SequencePanel> panel;
+    int redraws = 0;
+    int clockStops = 0;
+};
+
+TEST_F(SequencePanelTest, DeleteInTheMiddleRenumbersLaterSequencesAndNotes) {
+    openFixture(3);
+    panel->seqDel_Click();
+    EXPECT_EQ(panel->txtSeq(), "3 of 4");
+    EXPECT_EQ(state.seqCurr, 3);
+    EXPECT_FLOAT_EQ(scene.offPlayers[0].x, 40); // the old sequence 4
+    EXPECT_EQ(key(file(), "Frame3", "frame"), "3");
+    EXPECT_EQ(key(file(), "Frame3", "off0"), "40,100");
+    EXPECT_EQ(key(file(), "Frame4", "off0"), "50,100");
+    EXPECT_EQ(key(file(), "Frame5", "frame"), "<none>");
+    EXPECT_EQ(key(file(), "Config", "Notes3"), "fourth");
+    EXPECT_EQ(key(file(), "Config", "Notes4"), "fifth");
+    EXPECT_EQ(key(file(), "Config", "Notes5"), "<none>");
+    EXPECT_EQ(key(file(), "Config", "Notes2"), "second");
+    EXPECT_TRUE(services.messages().empty());
+    EXPECT_GE(clockStops, 0);
+}
+
+TEST_F(SequencePanelTest, DeleteTheLastShowsTheOneBefore) {
+    openFixture(5);
+    panel->seqDel_Click();
+    EXPECT_EQ(panel->txtSeq(), "4 of 4");
+    EXPECT_EQ(state.seqCurr, 4);
+    EXPECT_FLOAT_EQ(scene.offPlayers[0].x, 40);
+    EXPECT_EQ(key(file(), "Frame5", "frame"), "<none>");
+    EXPECT_EQ(key(file(), "Config", "Notes5"), "<none>");
+}
+
+TEST_F(SequencePanelTest, DeleteTheFirstOrTheOnlyChangesNothing) {
+    openFixture(1);
+    const QByteArray before = readAll(path);
+    panel->seqDel_Click();
+    EXPECT_EQ(readAll(path), before);
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].text, "Frirst frame can't be deleted");
+    EXPECT_EQ(services.messages()[0].icon, MsgIcon::Information);
+
+    open("[Config]\r\nNotes1=a\r\n[Frame1]\r\nframe=1\r\n", 1);
+    const QByteArray only = readAll(path);
+    panel->seqDel_Click();
+    EXPECT_EQ(readAll(path), only);
+    EXPECT_EQ(services.messages().size(), 1u);
+}
+
+TEST_F(SequencePanelTest, DeleteOnAReadOnlyDrawingTellsAndLeavesItAlone) {
+    openFixture(3);
+    const QByteArray before = readAll(path);
+    QFile::setPermissions(path, QFile::ReadOwner);
+    panel->seqDel_Click();
+    EXPECT_EQ(readAll(path), before);
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(services.messages()[0].text.contains("play.rzf"));
+}
+
+TEST_F(SequencePanelTest, NewFromAMiddleSequenceMovesToPathEndsAndKeepsTriangles) {
+    openFixture(2);
+    ASSERT_TRUE(hasCurves(scene.offCurves));
+    panel->seqNew_Click();
+    EXPECT_EQ(state.seqCurr, 6);
+    EXPECT_EQ(panel->txtSeq(), "6 of 6");
+    EXPECT_EQ(key(file(), "Frame6", "frame"), "6");
+    EXPECT_EQ(key(file(), "Frame6", "off0"), "44,130");
+    EXPECT_EQ(key(file(), "Frame6", "off0curve"), "<none>");
+    EXPECT_EQ(key(file(), "Frame6", "Triangle0"), "255,2,2,");
+    EXPECT_EQ(key(file(), "Config", "Notes6"), "your comment here...");
+    EXPECT_EQ(key(file(), "Frame2", "off0curve"), "20,100,30,110,44,130,");
+    EXPECT_FALSE(hasCurves(scene.offCurves));
+    EXPECT_FALSE(hasLines(scene.lines));
+}
+
+TEST_F(SequencePanelTest, PreviousAndNextStopAtTheEnds) {
+    openFixture(1);
+    panel->cmdSeqNoDown_Click();
+    EXPECT_EQ(panel->txtSeq(), "1 of 5");
+    EXPECT_EQ(redraws, 0);
+    panel->cmdSeqNoUp_Click();
+    EXPECT_EQ(panel->txtSeq(), "2 of 5");
+    EXPECT_FLOAT_EQ(scene.offPlayers[0].x, 20);
+    state.seqCurr = 5;
+    panel->cmdSeqNoUp_Click();
+    EXPECT_EQ(panel->txtSeq(), "5 of 5");
+    EXPECT_TRUE(services.messages().empty());
+}
+
+TEST_F(SequencePanelTest, SteppingOverMissingSectionsSaysSo) {
+    // Two sections whose second claims to be sequence 4: the count is 4, and
+    // sequences 3 and 4 have no section.
+    open("[Frame1]\r\nframe=1\r\noff0=1,1\r\n[Frame2]\r\nframe=4\r\noff0=2,2\r\n", 2);
+    panel->cmdSeqNoUp_Click();
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].text, "Error:Sequence-frame No.4 not exist!");
+    EXPECT_EQ(services.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(state.seqCurr, 4);
+    EXPECT_EQ(panel->txtSeq(), "4 of 4");
+    panel->cmdSeqNoDown_Click();
+    EXPECT_EQ(state.seqCurr, 2);
+    EXPECT_EQ(panel->txtSeq(), "2 of 4");
+    EXPECT_FLOAT_EQ(scene.offPlayers[0].x, 2);
+
+    open("[Frame2]\r\nframe=2\r\n", 2);
+    panel->setTxtSeq("2 of 0");
+    panel->cmdSeqNoDown_Click();
+    ASSERT_EQ(services.messages().size(), 2u);
+    EXPECT_EQ(services.messages()[1].text, "Error:Sequence-frame No.1 not exist!");
+    EXPECT_EQ(panel->txtSeq(), "2 of 0");
+}
+
+TEST_F(SequencePanelTest, SaveWritesTheShownSequenceAndNotesRedraw) {
+    openFixture(2);
+    scene.offPlayers[0].x = 77;
+    panel->seqSave_Click();
+    EXPECT_EQ(key(file(), "Frame2", "off0"), "77,100");
+    EXPECT_EQ(clockStops, 1);
+    panel->seqNotes_Click();
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST(MoveToCurveEnds, OwnersBeyondTheListArePassedOver) {
+    DrawingState state;
+    SceneLists scene;
+    ScriptedServices services;
+    SequenceStore store(state, scene, services);
+    SequencePanel panel(state, scene, store, services, {});
+    scene.offPlayers = {PlayerRecord{1, 1, "1"}, PlayerRecord{2, 2, "2"}};
+    scene.offCurves = {CurvePath{1, {Point{5, 5}, Point{9, 8}}}, CurvePath{7, {Point{3, 3}}}};
+    scene.balls = {Point{4, 4}};
+    scene.ballCurves = {CurvePath{0, {Point{6, 6}, Point{60, 61}}}};
+    panel.moveToCurveEnds();
+    EXPECT_EQ(scene.offPlayers[1].x, 9);
+    EXPECT_EQ(scene.offPlayers[1].y, 8);
+    EXPECT_EQ(scene.offPlayers[0].x, 1);
+    EXPECT_EQ(scene.balls[0], (Point{60, 61}));
+}
+
+} // namespace
+} // namespace tf
