@@ -3,7 +3,9 @@
 namespace tf {
 
 QString errorBoxText(long number, const QString& description) {
-    return QStringLiteral("Error: \nError Number:%1\nDescription:%2").arg(number).arg(description);
+    // One pass over the pattern, so a "%1" inside the description stays as it is.
+    return QStringLiteral("Error: \nError Number:%1\nDescription:%2")
+        .arg(QString::number(number), description);
 }
 
 void showErrorBox(Services& services, long number, const QString& description) {

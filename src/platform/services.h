@@ -9,6 +9,7 @@
 #include "platform/font_choice.h"
 
 #include <QImage>
+#include <QPageLayout>
 #include <QString>
 
 #include <optional>
@@ -30,7 +31,7 @@ struct ColorRequest {
     Rgb current = 0; // preselected
 };
 struct ColorAnswer {
-    Rgb color = 0;          // on cancel: the unchanged current colour
+    Rgb color = 0; // on cancel: the unchanged current colour
     bool cancelled = false;
 };
 
@@ -44,6 +45,8 @@ struct FileRequest {
 struct FileAnswer {
     QString path; // full path; empty on cancel
     bool cancelled = true;
+    QString fileTitle;   // the file name without its folder; empty on cancel
+    int filterIndex = 1; // 1-based index of the filter chosen
 };
 
 struct PrintRequest {
@@ -53,6 +56,7 @@ struct PrintRequest {
     int toPage = 1;
     int copies = 1;
     bool allowRange = true;
+    QString title; // empty: the dialog's own title
 };
 struct PrintAnswer {
     bool cancelled = true;
@@ -61,7 +65,8 @@ struct PrintAnswer {
     int toPage = 1;
     int copies = 1;
     QString printerName;
-    QString outputFile; // set when printing to a file (PDF)
+    QString outputFile;     // set when printing to a file (PDF)
+    QPageLayout pageLayout; // paper and orientation chosen; invalid when not known
 };
 
 class Services {
@@ -78,8 +83,12 @@ public:
     // Hands a web address or a "mailto:" address to the desktop; false when
     // nothing could take it.
     virtual bool openUrl(const QString& url) = 0;
+    // Starts the program file directly (never through a shell), without
+    // waiting for it; false when it could not be started.
     virtual bool startProgram(const QString& program) = 0;
     virtual void setClipboardImage(const QImage& image) = 0;
+    // Shows the help file in the help window; a bare file name is looked up
+    // beside the program.
     virtual void showHelp(const QString& helpFile) = 0;
 };
 

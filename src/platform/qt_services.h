@@ -1,0 +1,64 @@
+#pragma once
+// The program's Services: real Qt dialogs, the desktop's browser and mail
+// program, the system clipboard and the help window.
+
+#include "platform/services.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
+namespace tf {
+
+class HelpViewer;
+
+// The earlier program's file filter ("Tactiform File (*.rzf)|*.rzf": pairs of
+// description and patterns split by "|", patterns split by ";") as Qt's list
+// of name filters, one per pair, in the same order.
+QStringList qtFileFilters(const QString& filter);
+
+class QtServices : public Services {
+public:
+    using FontChooser = std::function<FontChoice(const FontRequest&)>;
+
+    QtServices();
+    ~QtServices() override;
+    QtServices(const QtServices&) = delete;
+    QtServices& operator=(const QtServices&) = delete;
+
+    // The window that owns the modal dialogs; none: they stand alone.
+    void setParentWindow(QWidget* parent) { m_parent = parent; }
+    // The font chooser lives with the dialogs, above this layer. Without one,
+    // every font request is cancelled with the request's values.
+    void setFontChooser(FontChooser chooser) { m_fontChooser = std::move(chooser); }
+
+    MsgAnswer message(const MessageRequest& request) override;
+    ColorAnswer chooseColor(const ColorRequest& request) override;
+    FontChoice chooseFont(const FontRequest& request) override;
+    FileAnswer openFile(const FileRequest& request) override;
+    FileAnswer saveFile(const FileRequest& request) override;
+    PrintAnswer choosePrint(const PrintRequest& request) override;
+    bool openUrl(const QString& url) override;
+    bool startProgram(const QString& program) override;
+    void setClipboardImage(const QImage& image) override;
+    void showHelp(const QString& helpFile) override;
+
+    // The help window, once showHelp has opened it.
+    HelpViewer* helpViewer() const { return m_help.get(); }
+
+private:
+    FileAnswer runFileDialog(const FileRequest& request, bool save);
+
+    QPointer<QWidget> m_parent;
+    FontChooser m_fontChooser;
+    // Kept between print dialogs so the printer and settings chosen stay in force.
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<HelpViewer> m_help;
+};
+
+} // namespace tf
