@@ -1,0 +1,265 @@
+#include "document/sequence_store.h"
+
+#include "document/list_tokens.h"
+#include "document/notes.h"
+#include "document/sequence_readers.h"
+#include "platform/rounding.h"
+#include "platform/services.h"
+
+#include <QString>
+
+namespace tf {
+
+namespace {
+
+constexpr int kLastSequence = 32767;
+
+void appendField(std::string& value, const std::string& field) {
+    value += field;
+    value += ',';
+}
+
+std::string pointsValue(const std::vector<Point>& pts) {
+    std::string value;
+    value.reserve(pts.size() * 10);
+    for (const Point& p : pts) {
+        appendField(value, formatFloat(p.x));
+        appendField(value, formatFloat(p.y));
+    }
+    return value;
+}
+
+} // namespace
+
+SequenceStore::SequenceStore(DrawingState& state, SceneLists& scene, Services& services)
+    : m_state(state), m_scene(scene), m_services(services) {}
+
+ProfileAccess SequenceStore::file() const {
+    return ProfileAccess(m_state.drawingFile, m_state.fontCharset);
+}
+
+bool SequenceStore::saveFrame(int /*n*/, bool positionsOnly) {
+    ProfileBatch batch(m_state.drawingFile);
+    return saveFrameWith(batch, positionsOnly);
+}
+
+bool SequenceStore::saveFrameWith(ProfileBatch& batch, bool positionsOnly) {
+    addSaveWrites(batch, positionsOnly);
+    return applyAndReport(batch);
+}
+
+void SequenceStore::addSaveWrites(ProfileBatch& batch, bool positionsOnly) const {
+    const int seq = m_state.seqCurr;
+    const ProfileAccess access = file();
+
+    // The note goes through what the notes dialog shows: a sequence without a
+    // note receives the default one.
+    std::string note = noteForSave(m_state.drawingFile, seq, m_state.fontCharset);
+    batch.write("Config", noteKey(seq), access.encode(cleanTextField(note)));
+
+    batch.write(frameSection(seq), "frame", formatInt(seq));
+    for (Side side : {Side::Off, Side::Def}) {
+        const PlayerList& players = side == Side::Off ? m_scene.offPlayers : m_scene.defPlayers;
+        if (!hasPlayers(players)) {
+            continue;
+        }
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const PlayerRecord& p = players[i];
+            savePlayer(batch, seq, sidePrefix(side) + std::to_string(i), roundHalfEven16(p.x),
+                       roundHalfEven16(p.y), p.angle, p.body);
+        }
+    }
+    saveBalls(batch, seq);
+    saveCurves(batch, seq);
+    saveTriangles(batch, seq);
+    if (positionsOnly) {
+        return;
+    }
+    saveLines(batch, seq);
+    saveShadows(batch, seq);
+    saveTexts(batch, seq);
+}
+
+bool SequenceStore::applyAndReport(ProfileBatch& batch) {
+    ProfileResult result = batch.apply();
+    if (result.ok) {
+        return true;
+    }
+    MessageRequest request;
+    request.text =
+        QStringLiteral("The sequence could not be saved in the file\n%1\n\n%2")
+            .arg(QString::fromLocal8Bit(batch.fileName()), QString::fromLocal8Bit(result.error));
+    request.buttons = MsgButtons::Ok;
+    request.icon = MsgIcon::Critical;
+    request.title = kProgramTitle;
+    m_services.message(request);
+    return false;
+}
+
+void SequenceStore::savePlayer(ProfileBatch& batch, int n, const std::string& key, int x, int y,
+                               int angle, int body) const {
+    const std::string section = frameSection(n);
+    batch.write(section, key, formatInt(x) + "," + formatInt(y));
+    batch.write(section, "angle" + key, formatInt(angle));
+    batch.write(section, "body" + key, formatInt(body));
+}
+
+void SequenceStore::saveBalls(ProfileBatch& batch, int n) const {
+    if (!hasBalls(m_scene.balls)) {
+        return;
+    }
+    const std::string section = frameSection(n);
+    for (std::size_t i = 0; i < m_scene.balls.size(); ++i) {
+        std::string value;
+        appendField(value, formatFloat(m_scene.balls[i].x));
+        appendField(value, formatFloat(m_scene.balls[i].y));
+        batch.write(section, "Ball" + std::to_string(i), value);
+    }
+}
+
+void SequenceStore::saveCurves(ProfileBatch& batch, int n) const {
+    const std::string section = frameSection(n);
+    const std::pair<const CurveList*, const char*> kinds[] = {
+        {&m_scene.offCurves, "off"}, {&m_scene.defCurves, "def"}, {&m_scene.ballCurves, "Ball"}};
+    for (const auto& [list, prefix] : kinds) {
+        if (!hasCurves(*list)) {
+            continue;
+        }
+        for (const CurvePath& path : *list) {
+            batch.write(section, prefix + std::to_string(path.owner) + "curve",
+                        pointsValue(path.pts));
+        }
+    }
+}
+
+void SequenceStore::saveTriangles(ProfileBatch& batch, int n) const {
+    if (!hasTriangles(m_scene.triangles)) {
+        return;
+    }
+    const std::string section = frameSection(n);
+    for (std::size_t i = 0; i < m_scene.triangles.size(); ++i) {
+        const TriangleRecord& t = m_scene.triangles[i];
+        std::string value;
+        appendField(value, formatInt(t.color));
+        appendField(value, formatFloat(t.x));
+        appendField(value, formatFloat(t.y));
+        batch.write(section, "Triangle" + std::to_string(i), value);
+    }
+}
+
+void SequenceStore::saveLines(ProfileBatch& batch, int n) const {
+    if (!hasLines(m_scene.lines)) {
+        return;
+    }
+    const std::string section = frameSection(n);
+    for (std::size_t i = 0; i < m_scene.lines.size(); ++i) {
+        const LineRecord& l = m_scene.lines[i];
+        std::string value;
+        appendField(value, formatInt(l.kind));
+        appendField(value, formatFlag(l.curved));
+        appendField(value, formatInt(l.color));
+        value += pointsValue(l.pts);
+        batch.write(section, "Line" + std::to_string(i), value);
+    }
+}
+
+void SequenceStore::saveShadows(ProfileBatch& batch, int n) const {
+    if (!hasShadows(m_scene.shadows)) {
+        return;
+    }
+    const std::string section = frameSection(n);
+    for (std::size_t i = 0; i < m_scene.shadows.size(); ++i) {
+        const ShadowRecord& s = m_scene.shadows[i];
+        std::string value;
+        appendField(value, formatInt(s.color));
+        appendField(value, formatFloat(s.x1));
+        appendField(value, formatFloat(s.y1));
+        appendField(value, formatInt(s.x2));
+        appendField(value, formatInt(s.y2));
+        batch.write(section, "Shadow" + std::to_string(i), value);
+    }
+}
+
+void SequenceStore::saveTexts(ProfileBatch& batch, int n) const {
+    if (!hasTexts(m_scene.texts)) {
+        return;
+    }
+    const ProfileAccess access = file();
+    const std::string section = frameSection(n);
+    for (std::size_t i = 0; i < m_scene.texts.size(); ++i) {
+        const TextRecord& t = m_scene.texts[i];
+        std::string value;
+        appendField(value, access.encode(cleanTextField(t.text)));
+        appendField(value, formatFloat(t.x));
+        appendField(value, formatFloat(t.y));
+        appendField(value, access.encode(cleanFaceField(t.fontName)));
+        appendField(value, formatInt(t.size));
+        appendField(value, formatInt(t.color));
+        appendField(value, formatFlag(t.bold));
+        appendField(value, formatFlag(t.italic));
+        appendField(value, formatFlag(t.underline));
+        appendField(value, formatFlag(t.strikeout));
+        batch.write(section, "txtPic" + std::to_string(i), value);
+    }
+}
+
+int SequenceStore::countSequences() const {
+    const ProfileAccess access = file();
+    int count = 0;
+    for (int n = 1; n <= kLastSequence; ++n) {
+        std::int32_t frame = access.readProfileInt("frame" + std::to_string(n), "frame", -1);
+        if (frame == -1) {
+            break;
+        }
+        count = frame;
+    }
+    return count;
+}
+
+bool SequenceStore::frameExists(int n) const {
+    return file().readProfileInt(frameSection(n), "frame", -1) != -1;
+}
+
+void SequenceStore::loadFrame(int n) {
+    loadTriangles(n);
+    loadBalls(n);
+    loadLines(n);
+    loadShadows(n);
+    loadTexts(n);
+    loadPlayers(n);
+    loadCurves(n);
+}
+
+void SequenceStore::loadTriangles(int n) {
+    readTriangles(file(), n, m_scene.triangles);
+}
+void SequenceStore::loadBalls(int n) {
+    readBalls(file(), n, m_scene.balls);
+}
+void SequenceStore::loadLines(int n) {
+    readLines(file(), n, m_scene.lines);
+}
+void SequenceStore::loadShadows(int n) {
+    readShadows(file(), n, m_scene.shadows);
+}
+void SequenceStore::loadTexts(int n) {
+    readTexts(file(), n, m_scene.texts);
+}
+
+void SequenceStore::loadPlayers(int n) {
+    const ProfileAccess access = file();
+    readPlayers(access, n, Side::Off, m_scene.offPlayers);
+    readPlayers(access, n, Side::Def, m_scene.defPlayers);
+}
+
+void SequenceStore::loadCurves(int n) {
+    const ProfileAccess access = file();
+    clearCurves(m_scene.offCurves);
+    readPaths(access, n, "off", kMaxPlayers - 1, m_scene.offCurves);
+    clearCurves(m_scene.defCurves);
+    readPaths(access, n, "def", kMaxPlayers - 1, m_scene.defCurves);
+    clearCurves(m_scene.ballCurves);
+    readPaths(access, n, "ball", kMaxBallOwner, m_scene.ballCurves);
+}
+
+} // namespace tf
