@@ -1,0 +1,118 @@
+// The simple layers: shadow ellipses, triangle markers, texts, balls and the
+// movement-path dots.
+
+#include "render/canvas_painter.h"
+
+#include "platform/raster_ops.h"
+#include "platform/rounding.h"
+
+namespace tf {
+
+namespace {
+
+constexpr float kTriangleSide = 12;
+constexpr float kTriangleApexX = 6;
+constexpr int kTrianglePenWidth = 2;
+
+// A ball's stored point lies 7 below the centre of its disc; the cell starts
+// 13 left and 20 above it.
+constexpr float kBallCellDX = 13;
+constexpr float kBallCellDY = 20;
+constexpr double kBallMaskCentre = 13;
+constexpr double kBallMaskRadius = 7;
+
+} // namespace
+
+void CanvasPainter::drawShadows() {
+    if (!hasShadows(m_scene.shadows)) {
+        return;
+    }
+    const Rgb fill = m_canvas.fillColor();
+    const Rgb fore = m_canvas.foreColor();
+    for (const ShadowRecord& s : m_scene.shadows) {
+        m_canvas.setFillColor(s.color);
+        m_canvas.setForeColor(s.color);
+        Ellipse(m_canvas, roundHalfEven(s.x1), roundHalfEven(s.y1), s.x2, s.y2);
+    }
+    m_canvas.setFillColor(fill);
+    m_canvas.setForeColor(fore);
+}
+
+void CanvasPainter::drawTriangles() {
+    if (!hasTriangles(m_scene.triangles)) {
+        return;
+    }
+    const int width = m_canvas.drawWidth();
+    m_canvas.setDrawWidth(kTrianglePenWidth);
+    for (const TriangleRecord& t : m_scene.triangles) {
+        const float apexX = t.x + kTriangleApexX;
+        const float apexY = t.y - kTriangleSide;
+        m_canvas.line(t.x, t.y, t.x + kTriangleSide, t.y, t.color);
+        m_canvas.line(t.x, t.y, apexX, apexY, t.color);
+        m_canvas.line(t.x + kTriangleSide, t.y, apexX, apexY, t.color);
+    }
+    m_canvas.setDrawWidth(width);
+}
+
+void CanvasPainter::drawTexts() {
+    if (!hasTexts(m_scene.texts)) {
+        return;
+    }
+    const SurfaceFont before = m_canvas.font();
+    const int wholeSize = roundHalfEven(before.size);
+    const Rgb fore = m_canvas.foreColor();
+
+    m_canvas.setFontCharset(m_drawing.fontCharset);
+    for (const TextRecord& t : m_scene.texts) {
+        const QString text = QString::fromStdString(t.text);
+        m_canvas.setFontName(QString::fromStdString(t.fontName));
+        m_canvas.setFontSize(t.size);
+        m_canvas.setForeColor(t.color);
+        m_canvas.setFontBold(t.bold);
+        m_canvas.setFontItalic(t.italic);
+        m_canvas.setFontStrikethrough(t.strikeout);
+        m_canvas.setFontUnderline(t.underline);
+        m_canvas.setCurrentX(t.x);
+        m_canvas.setCurrentY(t.y - m_canvas.textHeight(text));
+        m_canvas.print(text);
+    }
+
+    m_canvas.setFontName(before.name);
+    m_canvas.setFontSize(wholeSize);
+    m_canvas.setForeColor(fore);
+    m_canvas.setFontBold(before.bold);
+    m_canvas.setFontItalic(before.italic);
+    m_canvas.setFontStrikethrough(before.strikethrough);
+    m_canvas.setFontUnderline(before.underline);
+}
+
+void CanvasPainter::drawBalls() {
+    if (!hasBalls(m_scene.balls)) {
+        return;
+    }
+    PictureSurface& mask = m_work.pMask;
+    mask.setBackColor(kWhite);
+    mask.setFillColor(kBlack);
+    mask.circle(kBallMaskCentre, kBallMaskCentre, kBallMaskRadius);
+    for (const Point& b : m_scene.balls) {
+        const int cx = roundHalfEven(b.x - kBallCellDX);
+        const int cy = roundHalfEven(b.y - kBallCellDY);
+        BitBlt(m_canvas, cx, cy, kCellSize, kCellSize, mask, 0, 0, SRCAND);
+        BitBlt(m_canvas, cx, cy, kCellSize, kCellSize, m_work.pBall, 0, 0, SRCPAINT);
+    }
+}
+
+void CanvasPainter::drawCurvePaths() {
+    for (const CurveList* list : {&m_scene.offCurves, &m_scene.defCurves, &m_scene.ballCurves}) {
+        if (!hasCurves(*list)) {
+            continue;
+        }
+        for (const CurvePath& path : *list) {
+            for (const Point& p : path.pts) {
+                m_canvas.pset(p.x, p.y, m_drawing.colorLine);
+            }
+        }
+    }
+}
+
+} // namespace tf
