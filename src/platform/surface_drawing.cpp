@@ -7,6 +7,7 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -121,18 +122,28 @@ void PictureSurface::pset(double x, double y, std::optional<Rgb> color) {
     if (m_drawStyle == PenStyle::Invisible) {
         return;
     }
-    if (m_drawWidth <= 1) {
-        if (m_image.rect().contains(px, py)) {
-            reinterpret_cast<quint32*>(m_image.scanLine(py))[px] = toPixel(c);
+    // A round dot: the pixels whose centres lie within half the pen width of the
+    // dot's centre, which is the point's pixel centre for odd widths and its
+    // top-left corner for even ones (width 2 is a 2 x 2 block, 3 a 3 x 3 block).
+    const quint32 pixel = toPixel(c);
+    const long long w = m_drawWidth;
+    const double centre = (w % 2 == 1) ? 0.5 : 0.0;
+    const double limit = (w / 2.0) * (w / 2.0);
+    const long long reach = w / 2 + 1;
+    const long long x0 = std::max<long long>(0, px - reach);
+    const long long x1 = std::min<long long>(m_image.width() - 1, px + reach);
+    const long long y0 = std::max<long long>(0, py - reach);
+    const long long y1 = std::min<long long>(m_image.height() - 1, py + reach);
+    for (long long y = y0; y <= y1; ++y) {
+        auto* row = reinterpret_cast<quint32*>(m_image.scanLine(static_cast<int>(y)));
+        const double dy = static_cast<double>(y - py) + 0.5 - centre;
+        for (long long x = x0; x <= x1; ++x) {
+            const double dx = static_cast<double>(x - px) + 0.5 - centre;
+            if (dx * dx + dy * dy <= limit) {
+                row[x] = pixel;
+            }
         }
-        return;
     }
-    QPainter painter(&m_image);
-    detail::setAliased(painter);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(toQColor(c));
-    const double radius = m_drawWidth / 2.0;
-    painter.drawEllipse(QPointF(px + 0.5, py + 0.5), radius, radius);
 }
 
 } // namespace tf
