@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace tf {
 
 namespace {
@@ -213,7 +215,9 @@ int SequenceStore::countSequences() const {
         }
         count = frame;
     }
-    return count;
+    // A hand-edited "frame" value beyond the program's 16-bit sequence numbers
+    // would send the stepping loops of the callers through billions of numbers.
+    return std::clamp(count, 0, kLastSequence);
 }
 
 bool SequenceStore::frameExists(int n) const {

@@ -45,7 +45,8 @@ public:
     void saveTexts(ProfileBatch& batch, int n) const;
 
     // The "frame" value of the last section of the unbroken run "Frame1",
-    // "Frame2", ...; 0 when there is none (or no file).
+    // "Frame2", ...; 0 when there is none (or no file). Kept within 0 to 32767,
+    // the range of the program's sequence numbers.
     int countSequences() const;
     // True when section "Frame" n has a "frame" key.
     bool frameExists(int n) const;

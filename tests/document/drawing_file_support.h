@@ -1,0 +1,68 @@
+#pragma once
+// A drawing file in a temporary folder for the document tests.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace tf::test {
+
+// Lines joined with CR LF, each line ended by one, as the program writes them.
+inline std::string crlf(std::initializer_list<std::string_view> lines) {
+    std::string out;
+    for (std::string_view line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+inline std::string readBytes(const std::string& path) {
+    QFile f(QString::fromLocal8Bit(path));
+    if (!f.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QByteArray bytes = f.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+inline void writeBytes(const std::string& path, std::string_view bytes) {
+    QFile f(QString::fromLocal8Bit(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())),
+              static_cast<qint64>(bytes.size()));
+}
+
+inline std::string fixturePath(const char* name) {
+    return std::string(TACTIFORM_TEST_DATA) + "/document/" + name;
+}
+
+class TempDrawing {
+public:
+    explicit TempDrawing(std::string_view content = {}, const char* name = "drawing.rzf")
+        : m_path(m_dir.filePath(QString::fromLatin1(name)).toLocal8Bit().toStdString()) {
+        if (!content.empty()) {
+            writeBytes(m_path, content);
+        }
+    }
+    const std::string& path() const { return m_path; }
+    std::string folder() const { return m_dir.path().toLocal8Bit().toStdString(); }
+    std::string bytes() const { return readBytes(m_path); }
+    void write(std::string_view content) const { writeBytes(m_path, content); }
+    // A copy of a fixture of tests/data/document.
+    static void copyFixture(const char* name, const std::string& to) {
+        writeBytes(to, readBytes(fixturePath(name)));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::string m_path;
+};
+
+} // namespace tf::test
