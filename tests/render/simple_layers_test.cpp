@@ -1,0 +1,228 @@
+#include "render/render_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+using test::PainterRig;
+
+TEST(DrawShadows, BoxSpannedByTheCornersInEitherOrder) {
+    const Rgb grey = rgb(90, 90, 90);
+    auto paint = [&](ShadowRecord s) {
+        PainterRig rig;
+        rig.plainField();
+        rig.scene.shadows = {s};
+        rig.painter.drawShadows();
+        return rig.canvas.snapshot();
+    };
+    const QImage forward = paint({40, 20, 120, 80, grey});
+    EXPECT_TRUE(paint({120, 80, 40, 20, grey}) == forward);
+    EXPECT_TRUE(paint({40, 80, 120, 20, grey}) == forward);
+    // The first corner rounds with ties to even: 40.5 -> 40, 20.5 -> 20.
+    EXPECT_TRUE(paint({40.5f, 20.5f, 120, 80, grey}) == forward);
+    EXPECT_FALSE(paint({41.5f, 20, 120, 80, grey}) == forward);
+    EXPECT_EQ(PainterRig::pixelAt(forward, 80, 50), grey); // filled
+    EXPECT_EQ(PainterRig::pixelAt(forward, 41, 21), kWhite);
+    EXPECT_EQ(PainterRig::pixelAt(forward, 121, 50), kWhite);
+}
+
+TEST(DrawShadows, ResetEntryPaintsNothingAndColoursComeBack) {
+    PainterRig rig;
+    rig.plainField();
+    const QImage blank = rig.canvas.snapshot();
+    rig.scene.shadows = {ShadowRecord{0, 0, 0, 0, rgb(255, 0, 0)}};
+    rig.painter.drawShadows();
+    EXPECT_TRUE(rig.canvas.image() == blank);
+
+    rig.canvas.setFillColor(rgb(1, 2, 3));
+    rig.canvas.setForeColor(rgb(4, 5, 6));
+    rig.scene.shadows = {ShadowRecord{10, 10, 50, 50, rgb(255, 0, 0)},
+                         ShadowRecord{60, 10, 90, 50, rgb(0, 255, 0)}};
+    rig.painter.drawShadows();
+    EXPECT_EQ(rig.at(30, 30), rgb(255, 0, 0));
+    EXPECT_EQ(rig.at(75, 30), rgb(0, 255, 0));
+    EXPECT_EQ(rig.canvas.fillColor(), rgb(1, 2, 3));
+    EXPECT_EQ(rig.canvas.foreColor(), rgb(4, 5, 6));
+}
+
+TEST(DrawTriangles, BaseAndApexWithAPenOfTwo) {
+    PainterRig rig;
+    rig.plainField();
+    rig.canvas.setDrawWidth(5);
+    rig.canvas.setForeColor(rgb(7, 7, 7));
+    const Rgb red = rgb(255, 0, 0);
+    rig.scene.triangles = {TriangleRecord{50, 50, red}};
+    rig.painter.drawTriangles();
+    EXPECT_EQ(rig.canvas.drawWidth(), 5);
+    EXPECT_EQ(rig.canvas.foreColor(), rgb(7, 7, 7));
+    for (int x = 51; x <= 61; ++x) {
+        EXPECT_EQ(rig.at(x, 50), red) << x;
+    }
+    EXPECT_EQ(rig.at(56, 38), red);    // apex
+    EXPECT_EQ(rig.at(56, 45), kWhite); // hollow
+    EXPECT_EQ(rig.at(56, 36), kWhite); // nothing above the apex
+    // Two pixels thick along the base.
+    EXPECT_TRUE(rig.at(56, 49) == red || rig.at(56, 51) == red);
+    EXPECT_EQ(test::countNot(rig.canvas.image(), kWhite, 0, 0, 360, 329),
+              test::countNot(rig.canvas.image(), kWhite, 47, 35, 65, 53));
+
+    // A list holding only its reset entry paints nothing.
+    rig.plainField();
+    rig.scene.triangles = {TriangleRecord{}};
+    rig.painter.drawTriangles();
+    EXPECT_EQ(test::countNot(rig.canvas.image(), kWhite, 0, 0, 360, 329), 0);
+}
+
+TEST(DrawTexts, BottomLeftAnchoredAndFontComesBackAsWholePoints) {
+    PainterRig rig;
+    rig.plainField();
+    rig.drawing.fontCharset = 204;
+    SurfaceFont design = rig.canvas.font(); // 9.75 points bold
+    design.italic = true;
+    design.charset = 0;
+    rig.canvas.setFont(design);
+    rig.canvas.setForeColor(rgb(3, 3, 3));
+
+    const Rgb blue = rgb(0, 0, 255);
+    TextRecord t;
+    t.text = "Zone press";
+    t.x = 100;
+    t.y = 200;
+    t.fontName = "Arial";
+    t.size = 14;
+    t.color = blue;
+    t.underline = true;
+    rig.scene.texts = {t};
+
+    PictureSurface probe(10, 10);
+    SurfaceFont f;
+    f.name = "Arial";
+    f.size = 14;
+    f.bold = false;
+    f.underline = true;
+    probe.setFont(f);
+    const int h = static_cast<int>(probe.textHeight(QString::fromStdString(t.text)));
+
+    rig.painter.drawTexts();
+    const QImage& img = rig.canvas.image();
+    EXPECT_GT(test::countColour(img, blue), 50);
+    EXPECT_EQ(test::countNot(img, kWhite, 0, 0, 360, 329),
+              test::countNot(img, kWhite, 100, 200 - h, 360, 199));
+
+    const SurfaceFont after = rig.canvas.font();
+    EXPECT_EQ(after.name, design.name);
+    EXPECT_EQ(after.size, 10); // 9.75 comes back as whole points
+    EXPECT_EQ(after.bold, design.bold);
+    EXPECT_EQ(after.italic, design.italic);
+    EXPECT_EQ(after.underline, design.underline);
+    EXPECT_EQ(after.strikethrough, design.strikethrough);
+    EXPECT_EQ(after.charset, 204); // left at the drawing's character set
+    EXPECT_EQ(rig.canvas.foreColor(), rgb(3, 3, 3));
+}
+
+TEST(DrawTexts, DamagedFacesStillPaint) {
+    for (const char* face : {"", "No Such Face 123"}) {
+        PainterRig rig;
+        rig.plainField();
+        TextRecord t;
+        t.text = "X1";
+        t.x = 20;
+        t.y = 60;
+        t.fontName = face;
+        t.size = 12;
+        t.color = rgb(200, 0, 0);
+        rig.scene.texts = {t};
+        rig.painter.drawTexts();
+        EXPECT_GT(test::countColour(rig.canvas.image(), rgb(200, 0, 0)), 10) << face;
+    }
+}
+
+TEST(DrawTexts, ResetEntryPaintsNothingWhateverItsTextAndColour) {
+    PainterRig rig;
+    rig.plainField();
+    const SurfaceFont font = rig.canvas.font();
+    rig.scene.texts = {TextRecord{"ghost", 0, 0, "", 8, rgb(255, 0, 0)}};
+    rig.painter.drawTexts();
+    EXPECT_EQ(test::countNot(rig.canvas.image(), kWhite, 0, 0, 360, 329), 0);
+    EXPECT_EQ(rig.canvas.font(), font); // nothing changed, not even the size
+}
+
+TEST(DrawBalls, CellAndDiscPlacement) {
+    PainterRig rig;
+    rig.plainField();
+    rig.scene.balls = {Point{100, 100}};
+    rig.painter.drawBalls();
+    const QImage& img = rig.canvas.image();
+    // Everything painted lies in the cell at (87, 80).
+    EXPECT_EQ(test::countNot(img, kWhite, 0, 0, 360, 329),
+              test::countNot(img, kWhite, 87, 80, 112, 105));
+    // The disc is centred 7 above the stored point.
+    EXPECT_NE(rig.at(100, 93), kWhite);
+    EXPECT_NE(rig.at(95, 93), kWhite);
+    EXPECT_NE(rig.at(105, 93), kWhite);
+    EXPECT_EQ(rig.at(100, 102), kWhite);
+    EXPECT_EQ(rig.at(100, 83), kWhite);
+    EXPECT_EQ(rig.at(90, 93), kWhite);
+    // The ball mask is left white with the black disc.
+    EXPECT_EQ(PainterRig::pixelAt(rig.work.pMask.image(), 13, 13), kBlack);
+    EXPECT_EQ(PainterRig::pixelAt(rig.work.pMask.image(), 2, 2), kWhite);
+}
+
+TEST(DrawBalls, HalfPixelsRoundToEven) {
+    auto paint = [](Point ball) {
+        PainterRig rig;
+        rig.plainField(rgb(0, 128, 0));
+        rig.scene.balls = {ball};
+        rig.painter.drawBalls();
+        return rig.canvas.snapshot();
+    };
+    const QImage at101 = paint({101, 100});
+    EXPECT_TRUE(paint({100.5f, 100.5f}) == at101); // 87.5 -> 88, 80.5 -> 80
+    EXPECT_TRUE(paint({101.5f, 99.5f}) == at101);  // 88.5 -> 88, 79.5 -> 80
+    EXPECT_FALSE(paint({102.5f, 100}) == at101);   // 89.5 -> 90
+}
+
+TEST(DrawBalls, ResetEntryPaintsNothing) {
+    PainterRig rig;
+    rig.plainField();
+    rig.scene.balls = {Point{0, 0}};
+    rig.painter.drawBalls();
+    EXPECT_EQ(test::countNot(rig.canvas.image(), kWhite, 0, 0, 360, 329), 0);
+}
+
+TEST(DrawCurvePaths, DotsOfEveryRealListInTheLineColour) {
+    PainterRig rig;
+    rig.plainField();
+    const Rgb dot = rig.drawing.colorLine;
+    rig.scene.defCurves = {CurvePath{2, {{30, 40}, {31, 40}, {32, 41}}}};
+    rig.scene.ballCurves = {CurvePath{0, {{200, 100}}}, CurvePath{1, {{0, 0}, {5, 5}}}};
+    rig.painter.drawCurvePaths();
+    EXPECT_EQ(rig.at(30, 40), dot);
+    EXPECT_EQ(rig.at(32, 41), dot);
+    EXPECT_EQ(rig.at(200, 100), dot);
+    EXPECT_EQ(rig.at(5, 5), dot);
+    // A real list paints every point, (0, 0) included; the reset offCurves does not
+    // add anything of its own.
+    EXPECT_EQ(test::countColour(rig.canvas.image(), dot), 6);
+}
+
+TEST(ShowHide, TogglesThePathsAndRepaints) {
+    PainterRig rig;
+    rig.drawing.court = 2;
+    rig.scene.offCurves = {CurvePath{0, {{100, 100}, {101, 100}, {102, 100}}}};
+    rig.painter.redrawPic(0, 0);
+    const QImage hidden = rig.canvas.snapshot();
+    EXPECT_NE(rig.at(101, 100), rig.drawing.colorLine);
+
+    rig.painter.cmdCurveShowHide_Click();
+    EXPECT_TRUE(rig.editing.showCurves);
+    EXPECT_EQ(rig.at(101, 100), rig.drawing.colorLine);
+    rig.painter.cmdCurveShowHide_Click();
+    EXPECT_FALSE(rig.editing.showCurves);
+    EXPECT_TRUE(rig.canvas.image() == hidden);
+    EXPECT_EQ(rig.refreshes, 3);
+}
+
+} // namespace
+} // namespace tf
