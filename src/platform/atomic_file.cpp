@@ -1,0 +1,240 @@
+#include "platform/atomic_file.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tf {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// File times may be as coarse as two seconds (FAT); a file older than this
+// cannot change again without its time moving on.
+constexpr long long kTimeGranularityNs = 2'000'000'000LL;
+
+long long nanoseconds(const timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+FileStamp stampOf(const struct stat& st) {
+    FileStamp stamp;
+    stamp.device = static_cast<unsigned long long>(st.st_dev);
+    stamp.inode = static_cast<unsigned long long>(st.st_ino);
+    stamp.size = static_cast<long long>(st.st_size);
+    stamp.modifiedNs = nanoseconds(st.st_mtim);
+    stamp.changedNs = nanoseconds(st.st_ctim);
+    return stamp;
+}
+
+std::string errorText(int error) {
+    return std::strerror(error);
+}
+
+// The file a path stands for: a link is followed, so the link stays a link.
+fs::path resolveLinks(const std::string& path) {
+    fs::path target = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code ec;
+        if (!fs::is_symlink(target, ec)) {
+            break;
+        }
+        const fs::path link = fs::read_symlink(target, ec);
+        if (ec) {
+            break;
+        }
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return target;
+}
+
+fs::path folderOf(const fs::path& file) {
+    fs::path folder = file.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
+// A file or folder without any write permission counts as read-only even for
+// a user (such as root) whom the system would let write anyway.
+bool writable(const fs::path& path, const struct stat& st, int mode) {
+    return ::access(path.c_str(), mode) == 0 && (st.st_mode & 0222) != 0;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+int createTemporary(const fs::path& folder, const fs::path& target, fs::path& name) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const std::string unique = std::to_string(::getpid()) + "-" +
+                                   std::to_string(counter.fetch_add(1)) + "-" +
+                                   std::to_string(now.tv_nsec);
+        name = folder / ("." + target.filename().string() + "." + unique + ".tmp");
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
+FileStamp stampOf(const std::string& path, int* error) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (error != nullptr) {
+            *error = errno;
+        }
+        return {};
+    }
+    return stampOf(st);
+}
+
+FileRead readWholeFile(const std::string& path) {
+    FileRead result;
+    timespec start{};
+    ::clock_gettime(CLOCK_REALTIME, &start);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        result.status = (error == ENOENT || error == ENOTDIR) ? FileRead::Status::Missing
+                                                              : FileRead::Status::Failed;
+        result.error = errorText(error);
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        result.status = FileRead::Status::Failed;
+        result.error = errorText(error);
+        return result;
+    }
+    result.stamp = stampOf(st);
+    result.settled = nanoseconds(start) - result.stamp.modifiedNs > kTimeGranularityNs;
+    result.bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            result = FileRead{};
+            result.status = FileRead::Status::Failed;
+            result.error = errorText(error);
+            return result;
+        }
+        result.bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    result.status = FileRead::Status::Ok;
+    return result;
+}
+
+std::string checkReplaceable(const std::string& path) {
+    if (path.empty()) {
+        return "The file has no name.";
+    }
+    const fs::path target = resolveLinks(path);
+    const fs::path folder = folderOf(target);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? "The folder does not exist."
+                                                   : errorText(errno);
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        return "The folder does not exist.";
+    }
+    if (!writable(folder, st, W_OK | X_OK)) {
+        return "The folder is read-only.";
+    }
+    if (::stat(target.c_str(), &st) != 0) {
+        return errno == ENOENT ? std::string() : errorText(errno);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return "The name belongs to a folder.";
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return "The name does not belong to an ordinary file.";
+    }
+    if (!writable(target, st, W_OK)) {
+        return "The file is read-only.";
+    }
+    return {};
+}
+
+std::string replaceFile(const std::string& path, std::string_view bytes) {
+    if (std::string reason = checkReplaceable(path); !reason.empty()) {
+        return reason;
+    }
+    const fs::path target = resolveLinks(path);
+    const fs::path folder = folderOf(target);
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+
+    fs::path temporary;
+    const int fd = createTemporary(folder, target, temporary);
+    if (fd < 0) {
+        return errorText(errno);
+    }
+    const auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return errorText(error);
+    };
+    if (!writeAll(fd, bytes)) {
+        return fail(errno);
+    }
+    if (existed) {
+        if (::fchmod(fd, old.st_mode & 07777) != 0) {
+            return fail(errno);
+        }
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            // Only possible for a privileged user; a failure keeps our ownership.
+            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+        }
+    }
+    if (::fsync(fd) != 0) {
+        return fail(errno);
+    }
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return errorText(error);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return errorText(error);
+    }
+    return {};
+}
+
+} // namespace tf

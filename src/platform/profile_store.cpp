@@ -1,0 +1,172 @@
+#include "platform/profile_store.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace tf::profile {
+
+namespace {
+
+constexpr std::size_t kMaxEntries = 8;
+
+bool hasLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+} // namespace
+
+std::optional<Edit> makeEdit(std::string_view section, const std::optional<std::string_view>& key,
+                             const std::optional<std::string_view>& value, std::string& error) {
+    Edit edit;
+    edit.section = trimSpaces(section);
+    if (hasLineBreak(edit.section)) {
+        error = "A section name holds a line break.";
+        return std::nullopt;
+    }
+    if (key) {
+        const std::string_view name = trimSpaces(*key);
+        const std::string_view visible = trimBlanks(name);
+        // Such a key would not read back: the line would be blank, a comment or
+        // a section header.
+        if (visible.empty()) {
+            error = "The key name is empty.";
+            return std::nullopt;
+        }
+        if (visible.front() == '[' || visible.front() == ';') {
+            error = "A key name cannot start with \"[\" or \";\".";
+            return std::nullopt;
+        }
+        if (hasLineBreak(name)) {
+            error = "A key name holds a line break.";
+            return std::nullopt;
+        }
+        edit.key = std::string(name);
+        if (value) {
+            if (hasLineBreak(*value)) {
+                error = "A value holds a line break.";
+                return std::nullopt;
+            }
+            edit.value = std::string(*value);
+        }
+    }
+    return edit;
+}
+
+ProfileStore& ProfileStore::instance() {
+    static ProfileStore store;
+    return store;
+}
+
+ProfileStore::Entry* ProfileStore::current(const std::string& path, std::string& error) {
+    error.clear();
+    const auto found = m_entries.find(path);
+    int statError = 0;
+    const FileStamp stamp = stampOf(path, &statError);
+    if (found != m_entries.end() && stamp.size >= 0 && found->second.settled &&
+        found->second.stamp == stamp) {
+        found->second.lastUse = ++m_uses;
+        return &found->second;
+    }
+    FileRead file = readWholeFile(path);
+    if (file.status != FileRead::Status::Ok) {
+        if (found != m_entries.end()) {
+            m_entries.erase(found);
+        }
+        if (file.status == FileRead::Status::Failed) {
+            error = file.error;
+        }
+        return nullptr;
+    }
+    if (found != m_entries.end() && found->second.bytes == file.bytes) {
+        // Touched or replaced by identical content: the parsed text still holds.
+        found->second.stamp = file.stamp;
+        found->second.settled = file.settled;
+        found->second.lastUse = ++m_uses;
+        return &found->second;
+    }
+    Entry& entry = m_entries[path];
+    entry.text = std::make_unique<ProfileText>(file.bytes);
+    entry.bytes = std::move(file.bytes);
+    entry.stamp = file.stamp;
+    entry.settled = file.settled;
+    entry.lastUse = ++m_uses;
+    evictOld();
+    return &entry;
+}
+
+void ProfileStore::evictOld() {
+    while (m_entries.size() > kMaxEntries) {
+        const auto oldest =
+            std::min_element(m_entries.begin(), m_entries.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUse < b.second.lastUse;
+            });
+        m_entries.erase(oldest);
+    }
+}
+
+void ProfileStore::read(const std::string& path,
+                        const std::function<void(const ProfileText*)>& read) {
+    const std::lock_guard lock(m_mutex);
+    std::string error;
+    const Entry* entry = current(path, error);
+    read(entry == nullptr ? nullptr : entry->text.get());
+}
+
+std::string ProfileStore::modify(const std::string& path, const std::vector<Edit>& edits) {
+    const std::lock_guard lock(m_mutex);
+    if (std::string reason = checkReplaceable(path); !reason.empty()) {
+        return reason;
+    }
+    std::string error;
+    Entry* entry = current(path, error);
+    if (!error.empty()) {
+        return error;
+    }
+    std::unique_ptr<ProfileText> created;
+    ProfileText* text = nullptr;
+    if (entry != nullptr) {
+        text = entry->text.get();
+    } else {
+        created = std::make_unique<ProfileText>();
+        text = created.get();
+    }
+
+    bool changed = false;
+    for (const Edit& edit : edits) {
+        if (!edit.key) {
+            changed |= text->deleteSection(edit.section);
+        } else if (!edit.value) {
+            changed |= text->deleteKey(edit.section, *edit.key);
+        } else {
+            changed |= text->setValue(edit.section, *edit.key, *edit.value);
+        }
+    }
+    if (!changed) {
+        return {};
+    }
+
+    std::string bytes = text->bytes();
+    if (std::string reason = replaceFile(path, bytes); !reason.empty()) {
+        // The parsed text was edited in place and no longer matches the file.
+        m_entries.erase(path);
+        return reason;
+    }
+    Entry& stored = m_entries[path];
+    if (created) {
+        stored.text = std::move(created);
+    }
+    // The file is new, so its times cannot yet vouch for it: the next read
+    // compares the bytes.
+    stored.stamp = stampOf(path);
+    stored.settled = false;
+    stored.bytes = std::move(bytes);
+    stored.lastUse = ++m_uses;
+    if (stored.text->editedBytes() > stored.bytes.size() / 2 + 65536) {
+        stored.text = std::make_unique<ProfileText>(stored.bytes);
+    }
+    evictOld();
+    return {};
+}
+
+} // namespace tf::profile

@@ -1,0 +1,65 @@
+#pragma once
+// The one place where profile files are read and written. It keeps the parsed
+// text of a few recently used files and checks it against the file on every
+// call (identity, size, times in nanoseconds, and the bytes themselves while
+// the file is so new that its times could miss a change), so a caller always
+// sees the file as it is on disk now.
+
+#include "platform/atomic_file.h"
+#include "platform/profile_text.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace tf::profile {
+
+// One write: no key deletes the section, no value deletes the key. Names are
+// trimmed of spaces and checked by checkEdit.
+struct Edit {
+    std::string section;
+    std::optional<std::string> key;
+    std::optional<std::string> value;
+};
+
+// Builds an edit from a caller's arguments; the text says why it cannot be
+// written (a name that would not read back as a key, a line break).
+std::optional<Edit> makeEdit(std::string_view section, const std::optional<std::string_view>& key,
+                             const std::optional<std::string_view>& value, std::string& error);
+
+class ProfileStore {
+public:
+    static ProfileStore& instance();
+
+    // Calls read with the file's text, or with null when the file is missing
+    // or cannot be read.
+    void read(const std::string& path, const std::function<void(const ProfileText*)>& read);
+
+    // Applies the edits in order and replaces the file once; an empty text on
+    // success, else the reason, and the file is left as it was.
+    std::string modify(const std::string& path, const std::vector<Edit>& edits);
+
+private:
+    struct Entry {
+        std::unique_ptr<ProfileText> text;
+        std::string bytes; // the file's content that text stands for
+        FileStamp stamp;
+        bool settled = false;
+        unsigned long long lastUse = 0;
+    };
+
+    // The entry of the file as it is now; null when the file is missing (error
+    // empty) or cannot be read (error says why).
+    Entry* current(const std::string& path, std::string& error);
+    void evictOld();
+
+    std::mutex m_mutex;
+    std::unordered_map<std::string, Entry> m_entries;
+    unsigned long long m_uses = 0;
+};
+
+} // namespace tf::profile

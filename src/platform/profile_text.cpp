@@ -1,0 +1,322 @@
+#include "platform/profile_text.h"
+
+#include <iterator>
+#include <utility>
+
+namespace tf::profile {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+} // namespace
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v';
+}
+
+std::string_view trimBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string_view trimSpaces(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string lowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+std::string_view unquote(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
+Line classify(std::string_view content, bool inSection) {
+    Line line;
+    line.content = content;
+    const std::string_view text = trimBlanks(content);
+    if (text.empty()) {
+        line.kind = LineKind::Blank;
+    } else if (text.front() == ';') {
+        line.kind = LineKind::Comment;
+    } else if (text.front() == '[') {
+        // The name ends at the first "]", or at the end of the line without one.
+        const std::string_view rest = text.substr(1);
+        line.kind = LineKind::Header;
+        line.name = trimBlanks(rest.substr(0, rest.find(']')));
+    } else {
+        const std::size_t equals = inSection ? text.find('=') : std::string_view::npos;
+        const std::string_view name = equals == std::string_view::npos
+                                          ? std::string_view{}
+                                          : trimBlanks(text.substr(0, equals));
+        if (name.empty()) {
+            line.kind = LineKind::Other;
+        } else {
+            line.kind = LineKind::Key;
+            line.name = name;
+            line.value = trimBlanks(text.substr(equals + 1));
+        }
+    }
+    return line;
+}
+
+ProfileText::ProfileText(std::string bytes) : m_original(std::move(bytes)) {
+    parse();
+}
+
+void ProfileText::parse() {
+    const std::string_view all = m_original;
+    Section* section = nullptr;
+    std::size_t pos = 0;
+    while (pos < all.size()) {
+        std::size_t end = all.find_first_of(kCrLf, pos);
+        std::size_t next = all.size();
+        if (end == std::string_view::npos) {
+            end = all.size();
+        } else {
+            next =
+                end + ((all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n') ? 2 : 1);
+        }
+        const std::string_view content = all.substr(pos, end - pos);
+        // A byte-order mark some editors put before the first line is not text.
+        const std::string_view visible =
+            pos == 0 && content.starts_with(kUtf8Bom) ? content.substr(kUtf8Bom.size()) : content;
+        Line line = classify(visible, section != nullptr);
+        line.content = content;
+        line.eol = all.substr(end, next - end);
+        const LineIt it = m_lines.insert(m_lines.end(), line);
+        if (line.kind == LineKind::Header) {
+            section = &addSection(it);
+        } else if (line.kind == LineKind::Key) {
+            indexKey(*section, it);
+        }
+        pos = next;
+    }
+}
+
+ProfileText::Section& ProfileText::addSection(LineIt header) {
+    Section& section = m_sections.emplace_back();
+    section.header = header;
+    section.lastKey = header;
+    m_byName[lowerAscii(header->name)].sections.push_back(&section);
+    return section;
+}
+
+void ProfileText::indexKey(Section& section, LineIt line) {
+    const auto [it, added] = section.keys.try_emplace(lowerAscii(line->name), line);
+    if (!added) {
+        ++section.repeats[it->first];
+    }
+    section.lastKey = line;
+}
+
+ProfileText::Section* ProfileText::findSection(std::string_view section) const {
+    const auto it = m_byName.find(lowerAscii(section));
+    if (it == m_byName.end() || it->second.first >= it->second.sections.size()) {
+        return nullptr;
+    }
+    return it->second.sections[it->second.first];
+}
+
+ProfileText::LineIt ProfileText::endOfSection(LineIt header) {
+    LineIt it = std::next(header);
+    while (it != m_lines.end() && it->kind != LineKind::Header) {
+        ++it;
+    }
+    return it;
+}
+
+std::optional<std::string_view> ProfileText::value(std::string_view section,
+                                                   std::string_view key) const {
+    const Section* found = findSection(section);
+    if (found == nullptr) {
+        return std::nullopt;
+    }
+    const auto it = found->keys.find(lowerAscii(key));
+    if (it == found->keys.end()) {
+        return std::nullopt;
+    }
+    return it->second->value;
+}
+
+std::vector<std::string_view> ProfileText::sectionNames() const {
+    std::vector<std::string_view> names;
+    for (const Section& section : m_sections) {
+        if (!section.removed) {
+            names.push_back(section.header->name);
+        }
+    }
+    return names;
+}
+
+std::optional<std::vector<std::string_view>> ProfileText::keyNames(std::string_view section) const {
+    const Section* found = findSection(section);
+    if (found == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<std::string_view> names;
+    for (auto it = std::next(found->header); it != m_lines.end() && it->kind != LineKind::Header;
+         ++it) {
+        if (it->kind == LineKind::Key) {
+            names.push_back(it->name);
+        }
+    }
+    return names;
+}
+
+std::string_view ProfileText::store(std::string text) {
+    m_editedBytes += text.size();
+    return m_edited.emplace_back(std::move(text));
+}
+
+void ProfileText::setLine(Line& line, std::string_view content, bool inSection) {
+    line = classify(content, inSection);
+    line.eol = kCrLf;
+}
+
+void ProfileText::ensureLineEnd(Line& line) {
+    if (line.eol.empty()) {
+        line.eol = kCrLf;
+    }
+}
+
+bool ProfileText::setValue(std::string_view section, std::string_view key, std::string_view value) {
+    std::string text;
+    text.reserve(key.size() + 1 + value.size());
+    text.append(key).append("=").append(value);
+
+    Section* found = findSection(section);
+    if (found == nullptr) {
+        // A new section goes to the end of the file with its first key.
+        if (!m_lines.empty()) {
+            ensureLineEnd(m_lines.back());
+        }
+        std::string headerText;
+        headerText.append("[").append(section).append("]");
+        const LineIt header = m_lines.insert(m_lines.end(), Line{});
+        setLine(*header, store(std::move(headerText)), false);
+        Section& added = addSection(header);
+        const LineIt line = m_lines.insert(m_lines.end(), Line{});
+        setLine(*line, store(std::move(text)), true);
+        if (line->kind == LineKind::Key) {
+            indexKey(added, line);
+        }
+        return true;
+    }
+
+    const auto existing = found->keys.find(lowerAscii(key));
+    if (existing != found->keys.end()) {
+        // The line keeps the key as the file spells it.
+        Line& line = *existing->second;
+        std::string replaced;
+        replaced.reserve(line.name.size() + 1 + value.size());
+        replaced.append(line.name).append("=").append(value);
+        if (line.content == replaced && line.eol == kCrLf) {
+            return false;
+        }
+        setLine(line, store(std::move(replaced)), true);
+        return true;
+    }
+
+    // A new key follows the section's last key line, so it stands before any
+    // comment lines that close the section.
+    ensureLineEnd(*found->lastKey);
+    const LineIt line = m_lines.insert(std::next(found->lastKey), Line{});
+    setLine(*line, store(std::move(text)), true);
+    if (line->kind == LineKind::Key) {
+        indexKey(*found, line);
+    }
+    return true;
+}
+
+bool ProfileText::deleteKey(std::string_view section, std::string_view key) {
+    Section* found = findSection(section);
+    if (found == nullptr) {
+        return false;
+    }
+    const std::string lower = lowerAscii(key);
+    const auto entry = found->keys.find(lower);
+    if (entry == found->keys.end()) {
+        return false;
+    }
+    const LineIt victim = entry->second;
+    const auto repeat = found->repeats.find(lower);
+    if (repeat != found->repeats.end()) {
+        // The next line of the same name becomes the one that reads and writes.
+        LineIt next = std::next(victim);
+        while (next->kind != LineKind::Key || lowerAscii(next->name) != lower) {
+            ++next;
+        }
+        entry->second = next;
+        if (--repeat->second == 0) {
+            found->repeats.erase(repeat);
+        }
+    } else {
+        found->keys.erase(entry);
+    }
+    if (found->lastKey == victim) {
+        LineIt previous = victim;
+        do {
+            --previous;
+        } while (previous != found->header && previous->kind != LineKind::Key);
+        found->lastKey = previous;
+    }
+    m_lines.erase(victim);
+    return true;
+}
+
+bool ProfileText::deleteSection(std::string_view section) {
+    Section* found = findSection(section);
+    if (found == nullptr) {
+        return false;
+    }
+    // Comments and other lines that are not keys stay where they are.
+    const LineIt end = endOfSection(found->header);
+    for (LineIt it = std::next(found->header); it != end;) {
+        it = it->kind == LineKind::Key ? m_lines.erase(it) : std::next(it);
+    }
+    ++m_byName[lowerAscii(found->header->name)].first;
+    m_lines.erase(found->header);
+    found->removed = true;
+    found->keys.clear();
+    found->repeats.clear();
+    return true;
+}
+
+std::string ProfileText::bytes() const {
+    std::size_t size = 0;
+    for (const Line& line : m_lines) {
+        size += line.content.size() + line.eol.size();
+    }
+    std::string out;
+    out.reserve(size);
+    for (const Line& line : m_lines) {
+        out.append(line.content).append(line.eol);
+    }
+    return out;
+}
+
+} // namespace tf::profile

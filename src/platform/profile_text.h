@@ -1,0 +1,105 @@
+#pragma once
+// The text of a profile file as the Windows profile functions see it, with the
+// edits that WritePrivateProfileStringA makes. The file is kept as its lines,
+// each with its own line end, so an edit touches only the lines it must and
+// every other byte stays as it was. Sections and keys are indexed by their
+// lower-cased names, so a lookup or an edit costs the same in a large file as
+// in a small one.
+
+#include <deque>
+#include <list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tf::profile {
+
+// Blanks that the file's lines are trimmed of.
+bool isBlank(char c);
+std::string_view trimBlanks(std::string_view text);
+// The names a caller passes lose only their leading and trailing spaces.
+std::string_view trimSpaces(std::string_view text);
+std::string lowerAscii(std::string_view text);
+// A value as a read returns it: one outer pair of matching quotes removed.
+std::string_view unquote(std::string_view value);
+
+enum class LineKind : unsigned char {
+    Blank,
+    Comment, // first non-blank character ";"
+    Header,  // first non-blank character "["
+    Key,     // inside a section, with "=" and a name before it
+    Other,   // text before the first section, or a line without "="
+};
+
+struct Line {
+    std::string_view content; // without the line end
+    std::string_view eol;     // "\r\n", "\n", "\r", or empty for a last line without one
+    LineKind kind = LineKind::Blank;
+    std::string_view name;  // section or key name, trimmed
+    std::string_view value; // key value, trimmed, still quoted
+};
+
+class ProfileText {
+public:
+    ProfileText() = default;
+    explicit ProfileText(std::string bytes);
+    ProfileText(const ProfileText&) = delete;
+    ProfileText& operator=(const ProfileText&) = delete;
+
+    // Reads. Names are compared without regard to ASCII letter case; the first
+    // section of a name and the first key of a name in it win.
+    std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
+    std::vector<std::string_view> sectionNames() const;
+    // Key names of the first section of that name; none when it is missing.
+    std::optional<std::vector<std::string_view>> keyNames(std::string_view section) const;
+
+    // Edits as WritePrivateProfileStringA makes them; each returns whether the
+    // text changed. Names come already trimmed of spaces.
+    bool setValue(std::string_view section, std::string_view key, std::string_view value);
+    bool deleteKey(std::string_view section, std::string_view key);
+    bool deleteSection(std::string_view section);
+
+    std::string bytes() const;
+    // Bytes held for edited lines; a large figure means a fresh parse of
+    // bytes() would save memory.
+    std::size_t editedBytes() const { return m_editedBytes; }
+
+private:
+    using LineIt = std::list<Line>::iterator;
+    struct Section {
+        LineIt header;
+        LineIt lastKey;                               // the header while the section has no key
+        std::unordered_map<std::string, LineIt> keys; // first line of each name
+        std::unordered_map<std::string, unsigned> repeats; // further lines of a name
+        bool removed = false;
+    };
+    struct NameSlot {
+        std::vector<Section*> sections; // in file order
+        std::size_t first = 0;          // sections before it were deleted
+    };
+
+    void parse();
+    Section* findSection(std::string_view section) const;
+    Section& addSection(LineIt header);
+    void indexKey(Section& section, LineIt line);
+    LineIt endOfSection(LineIt header);
+    std::string_view store(std::string text);
+    void setLine(Line& line, std::string_view content, bool inSection);
+    void ensureLineEnd(Line& line);
+
+    std::string m_original;
+    std::deque<std::string> m_edited;
+    std::size_t m_editedBytes = 0;
+    std::list<Line> m_lines;
+    // Every section ever indexed, deleted ones too, in file order: a new
+    // section always goes to the end of the file.
+    std::deque<Section> m_sections;
+    std::unordered_map<std::string, NameSlot> m_byName;
+};
+
+// Classifies one line's content (without its line end).
+Line classify(std::string_view content, bool inSection);
+
+} // namespace tf::profile

@@ -1,0 +1,123 @@
+// Writes that cannot be carried out fail and leave everything as it was.
+
+#include "platform/profile.h"
+#include "platform/profile_batch.h"
+#include "profile_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+namespace {
+
+const char* const kContent = "banner\r\n[s]\r\nk=1\r\n";
+
+std::vector<std::string> folderEntries(const QTemporaryDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+tf::ProfileResult batchWrite(const std::string& file) {
+    tf::ProfileBatch batch(file);
+    batch.write("s", "k", "2");
+    return batch.apply();
+}
+
+TEST(ProfileFailureTest, ReadOnlyFileIsLeftAlone) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("ro.rzf").toStdString();
+    tf::test::writeBytes(file, kContent);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", nullptr, file.c_str()));
+    EXPECT_FALSE(WritePrivateProfileStringA("s", nullptr, nullptr, file.c_str()));
+    const tf::ProfileResult result = batchWrite(file);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "The file is read-only.");
+    EXPECT_EQ(tf::test::readBytes(file), kContent);
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"ro.rzf"});
+    // Reads still work.
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 1);
+}
+
+TEST(ProfileFailureTest, ReadOnlyFolderIsLeftAlone) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("f.rzf").toStdString();
+    tf::test::writeBytes(file, kContent);
+    const std::string folder = dir.path().toStdString();
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "new", "2", dir.filePath("new.rzf").toUtf8()));
+    const tf::ProfileResult result = batchWrite(file);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "The folder is read-only.");
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    EXPECT_EQ(tf::test::readBytes(file), kContent);
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"f.rzf"});
+}
+
+TEST(ProfileFailureTest, MissingFolderMakesNoFile) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("missing/f.rzf").toStdString();
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", nullptr, file.c_str()));
+    const tf::ProfileResult result = batchWrite(file);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "The folder does not exist.");
+    EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), -1);
+}
+
+TEST(ProfileFailureTest, FolderInPlaceOfTheFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("f.rzf"));
+    const std::string file = dir.filePath("f.rzf").toStdString();
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
+    EXPECT_FALSE(batchWrite(file).ok);
+    EXPECT_TRUE(QDir(dir.filePath("f.rzf")).exists());
+}
+
+TEST(ProfileFailureTest, UnreadableFileIsNotOverwritten) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("u.rzf").toStdString();
+    tf::test::writeBytes(file, kContent);
+    ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+    if (::access(file.c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "this user can read any file";
+    }
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    EXPECT_EQ(tf::test::readBytes(file), kContent);
+}
+
+TEST(ProfileFailureTest, ReplacedFileKeepsItsPermissionsAndLinks) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("p.rzf").toStdString();
+    tf::test::writeBytes(file, kContent);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640U);
+
+    const std::string link = dir.filePath("link.rzf").toStdString();
+    ASSERT_EQ(::symlink("p.rzf", link.c_str()), 0);
+    ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "3", link.c_str()));
+    struct stat lst {};
+    ASSERT_EQ(::lstat(link.c_str(), &lst), 0);
+    EXPECT_TRUE(S_ISLNK(lst.st_mode));
+    EXPECT_EQ(tf::test::readBytes(file), "banner\r\n[s]\r\nk=3\r\n");
+    EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{"link.rzf", "p.rzf"}));
+}
+
+} // namespace
