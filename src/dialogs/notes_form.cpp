@@ -1,0 +1,132 @@
+#include "dialogs/notes_form.h"
+
+#include "dialogs/font_setting.h"
+#include "document/notes.h"
+#include "document/profile_access.h"
+#include "resources/string_table.h"
+
+namespace tf {
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+} // namespace
+
+NotesForm::NotesForm(Services& services, DrawingState& state, int resBase)
+    : m_services(services), m_state(state), m_resBase(resBase) {
+    m_text2.text = kNoteDefault;
+}
+
+TypingRules NotesForm::text2Rules() const {
+    TypingRules rules;
+    rules.maxLength = kNoteMaxLength;
+    rules.charset = m_text2.charset;
+    rules.multiLine = true;
+    return rules;
+}
+
+void NotesForm::setCaptions() {
+    m_label2 = resString(m_resBase + 21);
+    m_command1 = resString(m_resBase + 3);
+}
+
+void NotesForm::Form_Load() {
+    m_loaded = true;
+    trapErrors(m_services, [&] {
+        setCaptions();
+        const FontSetting font = readDialogFontSetting(m_state.drawingFile);
+        applyFont(font.face, font.charset);
+        // The stored note, or the default text the box already holds.
+        const QString note = QString::fromStdString(
+            noteForSave(m_state.drawingFile, m_state.seqCurr, m_text2.charset));
+        if (note != m_text2.text) {
+            setText2(note);
+        }
+    });
+    notifyChanged();
+}
+
+void NotesForm::Form_Unload() {
+    if (!m_loaded) {
+        return;
+    }
+    m_loaded = false;
+    const ProfileAccess file(m_state.drawingFile, m_text2.charset);
+    if (!file.writeProfileString("Config", noteKey(m_state.seqCurr), m_text2.text.toStdString())) {
+        showStoreFailure(m_services, m_state.drawingFile);
+    }
+}
+
+void NotesForm::setText2(const QString& text) {
+    m_text2.text = text;
+    Text2_Change();
+    notifyChanged();
+}
+
+void NotesForm::Text2_Change() {
+    trapErrors(m_services, [&] {
+        const QString text = m_text2.text;
+        if (text.size() >= kNoteMaxLength) {
+            showLimitMessage(m_services, kNoteMaxLength);
+        }
+        if (text.isEmpty()) {
+            return;
+        }
+        if (text.endsWith(kLineBreak) && text.size() > kLineBreak.size()) {
+            setText2(text.left(text.size() - kLineBreak.size()));
+            return;
+        }
+        const qsizetype firstBreak = text.indexOf(kLineBreak);
+        if (firstBreak >= 0) {
+            setText2(text.left(firstBreak));
+        }
+    });
+}
+
+void NotesForm::cmdFont_Click() {
+    trapErrors(m_services, [&] {
+        const FontChoice choice = chooseDrawingFont(m_services, m_state.drawingFile);
+        if (choice.cancelled) {
+            return;
+        }
+        applyFont(choice.name, choice.charset);
+        m_state.fontCharset = choice.charset;
+        if (!writeFontSetting(m_state.drawingFile, choice.name, choice.charset)) {
+            showStoreFailure(m_services, m_state.drawingFile);
+        }
+    });
+    notifyChanged();
+}
+
+void NotesForm::Command1_Click() {
+    if (closeWindow) {
+        closeWindow();
+    } else {
+        Form_Unload();
+    }
+}
+
+void NotesForm::applyFont(const QString& face, int charset) {
+    // The box keeps the bytes it would store and shows them in the new set.
+    const QString note = recodeText(m_text2.text, m_text2.charset, charset);
+    m_text2.fontName = face;
+    m_text2.charset = charset;
+    if (note != m_text2.text) {
+        setText2(note);
+    }
+}
+
+void NotesForm::notifyChanged() {
+    if (changed) {
+        changed();
+    }
+}
+
+void storeNoteOfShownSequence(Services& services, DrawingState& state, int resBase) {
+    NotesForm form(services, state, resBase);
+    form.Form_Load();
+    form.Form_Unload();
+}
+
+} // namespace tf

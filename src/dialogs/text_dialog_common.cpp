@@ -1,0 +1,31 @@
+#include "dialogs/text_dialog_common.h"
+
+#include "dialogs/font_setting.h"
+
+namespace tf {
+
+void showLimitMessage(Services& services, int limit) {
+    showMessage(services,
+                QStringLiteral("max ") + QString::number(limit) + QStringLiteral(" char!"),
+                MsgIcon::Information, MsgButtons::Ok, kProgramTitle);
+}
+
+void showStoreFailure(Services& services, const std::string& drawingFile) {
+    showMessage(services,
+                QStringLiteral("The texts could not be stored in the drawing file:\n") +
+                    QString::fromLocal8Bit(drawingFile.c_str()),
+                MsgIcon::Critical, MsgButtons::Ok, kProgramTitle);
+}
+
+FontChoice chooseDrawingFont(Services& services, const std::string& drawingFile) {
+    const FontSetting font = readDialogFontSetting(drawingFile);
+    showMessage(services, kFontButtonHint, MsgIcon::Information, MsgButtons::Ok, kProgramTitle);
+    FontRequest request;
+    request.name = font.face;
+    request.charset = font.charset;
+    request.size = 12;
+    request.effects = false;
+    return services.chooseFont(request);
+}
+
+} // namespace tf

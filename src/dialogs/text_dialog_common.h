@@ -1,0 +1,57 @@
+#pragma once
+// What the title, notes and text-input dialogs share: the state of a text box,
+// the limit message, the Font buttons' request and the error trap of their
+// handlers.
+
+#include "platform/services.h"
+
+#include <QString>
+
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace tf {
+
+// Every text dialog's caption.
+inline const QString kTextDialogCaption = QStringLiteral("Tactiform");
+
+// A text box as the handlers see it: its text (line breaks CR LF) and the face
+// and character set of its font.
+struct TextBoxState {
+    QString text;
+    QString fontName = QStringLiteral("Arial");
+    int charset = 238;
+};
+
+// "max ", the number and " char!" in an information box titled "Tactiform".
+void showLimitMessage(Services& services, int limit);
+
+// The hint shown before the Font button's chooser opens (every time).
+inline const QString kFontButtonHint = QStringLiteral(
+    "Deafult character set is Central European,if you need another then select it from list "
+    "with name: Script.");
+
+// The Font buttons of the title and notes dialogs up to the choice: the
+// drawing's font as the chooser's preselection, the hint, a 12-point request
+// without effects. The caller applies a choice that was not cancelled.
+FontChoice chooseDrawingFont(Services& services, const std::string& drawingFile);
+
+// Tells the user once that a dialog's texts could not be stored in the drawing.
+void showStoreFailure(Services& services, const std::string& drawingFile);
+
+// Runs a handler body; a failure shows the common error box and ends the
+// handler. Returns false when it failed.
+template <class Body> bool trapErrors(Services& services, Body&& body) {
+    try {
+        body();
+        return true;
+    } catch (const std::bad_alloc&) {
+        showErrorBox(services, 7, QStringLiteral("Out of memory"));
+    } catch (const std::exception& e) {
+        showErrorBox(services, 5, QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+} // namespace tf
