@@ -2,6 +2,7 @@
 
 #include "image_util.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,15 +15,15 @@ namespace {
 // from the middle of the shoulders, which sits 2.5 units behind the cell's
 // centre so that the reaching hands keep inside the cell.
 constexpr double kBodyBack = 2.5;
-constexpr double kShoulderHalf = 12.0;
-constexpr double kChestHalf = 6.5;
-constexpr double kHeadAlong = 5.5;
-constexpr double kHeadRadius = 4.5;
-constexpr double kArmHalfWidth = 1.75;
-constexpr double kHandRadius = 2.6;
-constexpr double kBallAlong = 15.0;
-constexpr double kBallRadius = 4.8;
-constexpr double kBallRing = 1.4;
+constexpr double kShoulderHalf = 13.0;
+constexpr double kChestHalf = 7.5;
+constexpr double kHeadAlong = 7.5;
+constexpr double kHeadRadius = 4.2;
+constexpr double kArmHalfWidth = 1.6;
+constexpr double kHandRadius = 2.4;
+constexpr double kBallAlong = 17.0;
+constexpr double kBallRadius = 5.3;
+constexpr double kBallRing = 1.3;
 
 struct P {
     double side;
@@ -47,24 +48,24 @@ double distance(P p, P c) {
 }
 
 std::vector<Arm> armsOf(int bodyType) {
-    const P right{10.5, 0.5};
-    const P left{-10.5, 0.5};
+    const P right{11.0, 0.5};
+    const P left{-11.0, 0.5};
     switch (bodyType) {
     case 1: // both hands forward, the defensive stance
-        return {{right, {10.0, 8.0}, {7.5, 15.5}}, {left, {-10.0, 8.0}, {-7.5, 15.5}}};
+        return {{right, {12.0, 8.0}, {9.5, 16.0}}, {left, {-12.0, 8.0}, {-9.5, 16.0}}};
     case 2: // arms spread to the sides
-        return {{right, {16.0, 2.0}, {20.5, 4.5}}, {left, {-16.0, 2.0}, {-20.5, 4.5}}};
+        return {{right, {16.0, 2.0}, {19.5, 4.5}}, {left, {-16.0, 2.0}, {-19.5, 4.5}}};
     case 3: // both hands on the ball
-        return {{right, {9.0, 8.5}, {5.2, 13.0}}, {left, {-9.0, 8.5}, {-5.2, 13.0}}};
+        return {{right, {10.0, 8.5}, {6.2, 14.5}}, {left, {-10.0, 8.5}, {-6.2, 14.5}}};
     default: // one hand reaching forward, the other down by the side
-        return {{right, {10.5, 8.5}, {6.0, 16.0}}, {left, {-12.0, -0.5}, {-13.0, -1.5}}};
+        return {{right, {11.5, 8.5}, {6.5, 16.5}}, {left, {-12.5, -0.5}, {-14.0, -2.0}}};
     }
 }
 
-FigurePixel classify(int bodyType, const std::vector<Arm>& arms, P p) {
+FigurePixel classify(int bodyType, const std::vector<Arm>& arms, double armHalfWidth, P p) {
     for (const Arm& arm : arms) {
-        if (segmentDistance(p, arm.shoulder, arm.elbow) <= kArmHalfWidth ||
-            segmentDistance(p, arm.elbow, arm.hand) <= kArmHalfWidth ||
+        if (segmentDistance(p, arm.shoulder, arm.elbow) <= armHalfWidth ||
+            segmentDistance(p, arm.elbow, arm.hand) <= armHalfWidth ||
             distance(p, arm.hand) <= kHandRadius) {
             return FigurePixel::Skin;
         }
@@ -90,6 +91,38 @@ FigurePixel classify(int bodyType, const std::vector<Arm>& arms, P p) {
     return FigurePixel::Outside;
 }
 
+// Moves a small picture's figure so that its bounding box sits in the middle
+// (the canvas stencils keep their place: the hit test relies on it).
+void centre(std::vector<FigurePixel>& px, int n) {
+    int minX = n, minY = n, maxX = -1, maxY = -1;
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            if (px[static_cast<std::size_t>(y * n + x)] != FigurePixel::Outside) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+        }
+    }
+    if (maxX < 0) {
+        return;
+    }
+    const int dx = (n - 1 - maxX - minX) / 2;
+    const int dy = (n - 1 - maxY - minY) / 2;
+    std::vector<FigurePixel> moved(px.size(), FigurePixel::Outside);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            int sx = x - dx, sy = y - dy;
+            if (sx >= 0 && sy >= 0 && sx < n && sy < n) {
+                moved[static_cast<std::size_t>(y * n + x)] =
+                    px[static_cast<std::size_t>(sy * n + sx)];
+            }
+        }
+    }
+    px = std::move(moved);
+}
+
 } // namespace
 
 std::vector<FigurePixel> figurePixels(int bodyType, double facing, int size, double zoom,
@@ -99,6 +132,8 @@ std::vector<FigurePixel> figurePixels(int bodyType, double facing, int size, dou
     const double fx = std::cos(rad), fy = -std::sin(rad); // facing, screen y down
     const double rx = -fy, ry = fx;                       // the player's right hand
     const std::vector<Arm> arms = armsOf(bodyType);
+    // In small pictures the arms keep about two pixels of width.
+    const double armHalfWidth = std::max(kArmHalfWidth, 0.95 / zoom);
 
     std::vector<FigurePixel> px(static_cast<std::size_t>(n * n));
     for (int y = 0; y < n; ++y) {
@@ -106,7 +141,7 @@ std::vector<FigurePixel> figurePixels(int bodyType, double facing, int size, dou
             double qx = ((x + 0.5) / supersample - size / 2.0) / zoom + kBodyBack * fx;
             double qy = ((y + 0.5) / supersample - size / 2.0) / zoom + kBodyBack * fy;
             P p{qx * rx + qy * ry, qx * fx + qy * fy};
-            px[static_cast<std::size_t>(y * n + x)] = classify(bodyType, arms, p);
+            px[static_cast<std::size_t>(y * n + x)] = classify(bodyType, arms, armHalfWidth, p);
         }
     }
     // The outline: every empty pixel next to skin or shirt (one final pixel).
@@ -139,7 +174,9 @@ std::vector<FigurePixel> figurePixels(int bodyType, double facing, int size, dou
 
 Stencils bodyStencils(int bodyType, int step) {
     const int size = 50;
-    const std::vector<FigurePixel> px = figurePixels(bodyType, 15.0 * (step + 1), size, 1.0);
+    // A little larger than the geometry's units: the widest figure (arms
+    // spread) then just fits the cell at every angle.
+    const std::vector<FigurePixel> px = figurePixels(bodyType, 15.0 * (step + 1), size, 1.12);
     QImage skin(size, size, QImage::Format_RGB32);
     QImage shirt(size, size, QImage::Format_RGB32);
     QImage mask(size, size, QImage::Format_RGB32);
@@ -157,7 +194,8 @@ Stencils bodyStencils(int bodyType, int step) {
 
 QImage plistConfigImage(int n) {
     const int size = 26;
-    const std::vector<FigurePixel> px = figurePixels(0, 90.0, size, 0.56);
+    std::vector<FigurePixel> px = figurePixels(0, 90.0, size, 0.6);
+    centre(px, size);
     QImage img(size, size, QImage::Format_RGB32);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -189,7 +227,8 @@ QImage plistConfigImage(int n) {
 QImage colourFigure(int bodyType, double facing, int size, double zoom, QColor skin, QColor shirt,
                     QColor background) {
     const int ss = 4;
-    const std::vector<FigurePixel> px = figurePixels(bodyType, facing, size, zoom, ss);
+    std::vector<FigurePixel> px = figurePixels(bodyType, facing, size, zoom, ss);
+    centre(px, size * ss);
     const QColor outline(28, 28, 32);
     const QColor ball(226, 112, 28);
     QImage img(size, size, QImage::Format_RGB32);

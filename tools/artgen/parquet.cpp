@@ -37,8 +37,8 @@ QImage parquet(int width, int height, bool vertical, int boardWidth, std::uint64
         while (pos < along) {
             Board b;
             b.start = pos;
-            b.tint = (rnd.unit() - 0.5) * 26.0;
-            b.hue = (rnd.unit() - 0.5) * 14.0;
+            b.tint = (rnd.unit() - 0.5) * 14.0;
+            b.hue = (rnd.unit() - 0.5) * 8.0;
             b.grainPhase = rnd.unit() * 6.283;
             b.grainFreq = 0.6 + rnd.unit() * 0.9;
             strip.push_back(b);
@@ -48,7 +48,7 @@ QImage parquet(int width, int height, bool vertical, int boardWidth, std::uint64
     // Fine per-line noise along the grain.
     std::vector<double> lineNoise(static_cast<std::size_t>(across));
     for (double& n : lineNoise) {
-        n = (rnd.unit() - 0.5) * 10.0;
+        n = (rnd.unit() - 0.5) * 5.0;
     }
 
     QImage img(width, height, QImage::Format_RGB32);
@@ -75,9 +75,9 @@ QImage parquet(int width, int height, bool vertical, int boardWidth, std::uint64
             double bl = base * 0.45 - board->hue * 0.5;
             bool seam = inStrip == boardWidth - 1 || l == board->start;
             if (seam) {
-                r *= 0.78;
-                g *= 0.74;
-                bl *= 0.70;
+                r *= 0.86;
+                g *= 0.83;
+                bl *= 0.80;
             }
             line[x] = qRgb(clampByte(r), clampByte(g), clampByte(bl));
         }
