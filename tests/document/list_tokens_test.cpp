@@ -33,7 +33,7 @@ TEST(ListTokens, PiecesBetweenCommas) {
 
 TEST(ListTokens, NumericTokens) {
     struct Case {
-        const char* token;
+        std::string token;
         std::optional<double> value;
     };
     const double inf = std::numeric_limits<double>::infinity();
@@ -61,7 +61,8 @@ TEST(ListTokens, NumericTokens) {
         {"1e999", inf},
         {"-1e999", -inf},
         {"1e-999", 0},
-        {std::string(400, '9').c_str(), inf},
+        {std::string(400, '9'), inf},
+        {"0." + std::string(400, '0') + "1", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.token);

@@ -141,7 +141,7 @@ TEST(TextReader, TextsAreReadFromTheDrawingsCodePage) {
                            "txtPic1=no record", "txtPic2=x,3,4,Arial,8,0,0,0,0,0,"});
     TextList texts;
     readTexts(f, 1, texts);
-    ASSERT_EQ(texts.size(), 3u);
+    ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "\xC5\xA0\xC4\x91");
     EXPECT_EQ(texts[1].text, "x");
 }

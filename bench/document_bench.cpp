@@ -1,0 +1,140 @@
+// Sequence storage on a large drawing: 100 sequences, each with 12 + 12
+// players, 900-point paths for 6 players and a ball, 50 lines, 20 texts and 10
+// shadows. Goals: saveFrame of one full sequence at most 10 ms, loadFrame at
+// most 2 ms, countSequences at most 0.5 ms.
+
+#include "document/sequence_store.h"
+#include "platform/profile.h"
+#include "platform/scripted_services.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace tf {
+namespace {
+
+constexpr int kSequences = 100;
+
+SceneLists bigSequence(int seq) {
+    SceneLists s;
+    const float shift = static_cast<float>(seq % 7);
+    for (int i = 0; i < 12; ++i) {
+        const float k = static_cast<float>(i);
+        appendPlayer(s.offPlayers, PlayerRecord{10 + k * 20 + shift, 30 + k * 27, "1", 0, 90, 0});
+        appendPlayer(s.defPlayers, PlayerRecord{300 - k * 20, 30 + k * 27 + shift, "2", 1, 0, 0});
+    }
+    auto path = [&](std::uint8_t owner) {
+        CurvePath p{owner, {}};
+        for (int k = 0; k < 900; ++k) {
+            const float t = static_cast<float>(k);
+            p.pts.push_back(Point{100 + t * 0.3f + shift, 400 - t * 0.25f});
+        }
+        return p;
+    };
+    for (std::uint8_t owner = 0; owner < 6; ++owner) {
+        appendCurve(s.offCurves, path(owner));
+    }
+    appendBall(s.balls, Point{120, 200});
+    appendCurve(s.ballCurves, path(0));
+    for (int i = 0; i < 50; ++i) {
+        const float k = static_cast<float>(i);
+        appendLine(s.lines, LineRecord{static_cast<std::uint8_t>(i % 5),
+                                       255,
+                                       i % 2 == 0,
+                                       {{10 + k, 20}, {40 + k, 60}, {80, 90 + k}, {120, 30}}});
+    }
+    for (int i = 0; i < 20; ++i) {
+        const float k = static_cast<float>(i);
+        appendText(s.texts, TextRecord{"Screen and roll", 20 + k * 10, 40 + k * 12, "Arial", 12, 0,
+                                       i % 2 == 0});
+    }
+    for (int i = 0; i < 10; ++i) {
+        const float k = static_cast<float>(i);
+        appendShadow(s.shadows, ShadowRecord{50 + k * 20, 60,
+                                             static_cast<std::int16_t>(90 + i * 20), 100, 8421504});
+    }
+    return s;
+}
+
+// One drawing for all benchmarks, made once.
+struct BigDrawing {
+    QTemporaryDir dir;
+    DrawingState state;
+    SceneLists scene;
+    ScriptedServices services;
+    std::unique_ptr<SequenceStore> store;
+
+    BigDrawing() {
+        state.drawingFile = dir.filePath("big.rzf").toStdString();
+        store = std::make_unique<SequenceStore>(state, scene, services);
+        for (int i = 0; i < 12; ++i) {
+            const std::string index = std::to_string(i);
+            WritePrivateProfileStringA("Config", ("txtOff" + index).c_str(), "1",
+                                       state.drawingFile.c_str());
+            WritePrivateProfileStringA("Config", ("txtDef" + index).c_str(), "2",
+                                       state.drawingFile.c_str());
+        }
+        for (int seq = 1; seq <= kSequences; ++seq) {
+            state.seqCurr = seq;
+            scene = bigSequence(seq);
+            store->saveFrame(seq, false);
+        }
+        state.seqCurr = 50;
+        scene = bigSequence(50);
+    }
+    static BigDrawing& get() {
+        static BigDrawing drawing;
+        return drawing;
+    }
+};
+
+void BM_SaveFrame(benchmark::State& st) {
+    BigDrawing& d = BigDrawing::get();
+    d.state.seqCurr = 50;
+    d.scene = bigSequence(50);
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(d.store->saveFrame(50, false));
+    }
+    QFileInfo info(QString::fromStdString(d.state.drawingFile));
+    st.counters["file_MB"] = static_cast<double>(info.size()) / 1e6;
+}
+BENCHMARK(BM_SaveFrame)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFrame(benchmark::State& st) {
+    BigDrawing& d = BigDrawing::get();
+    for (auto _ : st) {
+        d.store->loadFrame(50);
+        benchmark::DoNotOptimize(d.scene.offCurves.data());
+    }
+    st.counters["lines"] = static_cast<double>(d.scene.lines.size());
+    st.counters["path_points"] = static_cast<double>(d.scene.offCurves[0].pts.size());
+}
+BENCHMARK(BM_LoadFrame)->Unit(benchmark::kMillisecond);
+
+void BM_CountSequences(benchmark::State& st) {
+    BigDrawing& d = BigDrawing::get();
+    int count = 0;
+    for (auto _ : st) {
+        count = d.store->countSequences();
+        benchmark::DoNotOptimize(count);
+    }
+    st.counters["sequences"] = count;
+}
+BENCHMARK(BM_CountSequences)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace tf
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
