@@ -108,10 +108,11 @@ TEST(SampleBezier, StopsPastTheSampleLimit) {
 
 TEST(SampleBezier, CoarseFarCoordinatesStillFinish) {
     // Floats this large are 128 apart: no sample can land 4.8 to 5.2 away.
-    const BezierChain chain{{2000000000, 0}, {2000000000, 0}, {2000000000, 0}, {2000000000, 100}};
+    const BezierChain chain{{2000000000, 0}, {2000000000, 0}, {2000000000, 0}, {2000001000, 0}};
     const std::vector<Point> s = sampleBezier(chain);
-    EXPECT_FALSE(s.empty());
-    EXPECT_LT(s.size(), 10u);
+    ASSERT_FALSE(s.empty());
+    EXPECT_LT(s.size(), 30u);
+    EXPECT_EQ(s.back(), (Point{2000001000.f, 0}));
 }
 
 TEST(OffsetBezier, SideAndDistancePerLeg) {

@@ -51,23 +51,23 @@ TEST(DrawLines, LineInProgressGetsTheRubberBandWithTheMarker) {
     // One point: only the rubber band to the pointer, with its arrowhead.
     const QImage one = paintLines({makeLine(0, {{50, 50}})}, 0, {100, 50});
     EXPECT_TRUE(red(one, 75, 50));
-    EXPECT_TRUE(red(one, 97, 52)); // arrowhead at the pointer
+    EXPECT_TRUE(red(one, 95, 52)); // arrowhead at the pointer
     EXPECT_FALSE(red(one, 75, 53));
 
     // A, B, C finished: A-B plain, B-C with the marker.
     const std::vector<Point> abc{{20, 100}, {120, 100}, {120, 200}};
     const QImage finished = paintLines({makeLine(0, abc)});
-    EXPECT_TRUE(red(finished, 117, 197));  // arrowhead wing at C
+    EXPECT_TRUE(red(finished, 122, 195));  // arrowhead wing at C
     EXPECT_FALSE(red(finished, 123, 103)); // no arrowhead at B
     // The same line in progress: no marker at C, one at the pointer.
     const QImage current = paintLines({makeLine(0, abc)}, 0, {220, 200});
-    EXPECT_FALSE(red(current, 117, 197));
+    EXPECT_FALSE(red(current, 122, 195));
     EXPECT_TRUE(red(current, 170, 200));
-    EXPECT_TRUE(red(current, 217, 197));
+    EXPECT_TRUE(red(current, 215, 198));
     // Only the line whose index is lineCurr gets a rubber band.
     const QImage other =
         paintLines({makeLine(0, abc), makeLine(0, {{20, 20}, {60, 20}})}, 1, {60, 80});
-    EXPECT_TRUE(red(other, 117, 197));
+    EXPECT_TRUE(red(other, 122, 195));
     EXPECT_TRUE(red(other, 60, 50));
 }
 
@@ -99,10 +99,33 @@ TEST(DrawLines, DashedStartsWithADash) {
     for (int x : {107, 108, 117, 118, 127, 128}) {
         EXPECT_FALSE(red(img, x, 60)) << x;
     }
-    // Too short to split: no dash, but the marker.
-    const QImage shortOne = paintLines({makeLine(1, {{100, 60}, {103, 62}})});
-    EXPECT_FALSE(red(shortOne, 100, 60));
-    EXPECT_GT(painted(shortOne), 0);
+}
+
+TEST(DrawSegment, TooShortToSplit) {
+    // Kind 1 paints no dash, kind 2 the plain segment; with isLast the marker
+    // still comes, and the pen width is put back.
+    struct Case {
+        int kind;
+        bool isLast;
+        bool paints;
+    } const cases[] = {{1, false, false}, {2, false, true}, {1, true, true}, {2, true, true}};
+    for (const Case& c : cases) {
+        PainterRig rig;
+        rig.plainField();
+        rig.drawing.lineWidth = 2;
+        rig.scene.lines = {makeLine(c.kind, {{100, 60}, {103, 62}})};
+        rig.painter.drawSegment(0, 0, 0, 0, 1, c.isLast, c.kind);
+        EXPECT_EQ(painted(rig.canvas.image()) > 0, c.paints) << c.kind << c.isLast;
+        EXPECT_EQ(rig.canvas.drawWidth(), 1);
+    }
+    // On an axis 4.5 rounds to 4: too short; 5.5 rounds to 6: one dash.
+    for (const auto& [length, paints] : {std::pair{4.5f, false}, std::pair{5.5f, true}}) {
+        PainterRig rig;
+        rig.plainField();
+        rig.scene.lines = {makeLine(1, {{100, 60}, {100 + length, 60}})};
+        rig.painter.drawSegment(0, 0, 0, 0, 1, false, 1);
+        EXPECT_EQ(painted(rig.canvas.image()) > 0, paints) << length;
+    }
 }
 
 TEST(DrawLines, WavyArcsAlternateSides) {

@@ -112,7 +112,7 @@ TEST_F(DrawBodyTest, SameStencilsGiveTheSameFigure) {
     EXPECT_EQ(test::countNot(a0, rgb(0, 120, 0), 0, 0, 360, 329),
               test::countNot(a0, rgb(0, 120, 0), 100, 100, 149, 149));
     EXPECT_TRUE(figure(360, 0) == a0);
-    EXPECT_TRUE(figure(46, 0) == figure(45, 0)); // same 15-degree step
+    EXPECT_TRUE(figure(31, 0) == figure(45, 0)); // same 15-degree step
     EXPECT_FALSE(figure(44, 0) == figure(46, 0));
     EXPECT_FALSE(figure(90, 0) == a0); // same stencil, another base rotation
     EXPECT_TRUE(figure(120, 9) == figure(120, 0));

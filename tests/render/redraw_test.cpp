@@ -57,7 +57,8 @@ TEST(RedrawPic, FigureStyleFollowsEntryZerosLabel) {
 void fillAllLayers(PainterRig& rig) {
     rig.scene.shadows = {ShadowRecord{100, 100, 200, 200, rgb(120, 120, 120)}};
     rig.scene.triangles = {TriangleRecord{130, 160, rgb(255, 128, 0)},
-                           TriangleRecord{150, 170, rgb(255, 128, 0)}};
+                           TriangleRecord{150, 170, rgb(255, 128, 0)},
+                           TriangleRecord{175, 195, rgb(255, 128, 0)}};
     TextRecord t;
     t.text = "MMMMMMM";
     t.x = 110;

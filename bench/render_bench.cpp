@@ -1,0 +1,215 @@
+// The full repaint of the canvas: a busy sequence (goal: at most 4 ms) and a
+// plain one (goal: at most 1 ms), plus the layers of the busy one on their own
+// to show where the time goes.
+
+#include "platform/scripted_services.h"
+#include "render/canvas_painter.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using namespace tf;
+
+struct Board {
+    PictureSurface canvas{361, 330};
+    WorkBitmaps work;
+    SceneLists scene;
+    DrawingState drawing;
+    EditingState editing;
+    ScriptedServices services;
+    CanvasPainter painter{canvas, work, scene, drawing, editing, services};
+
+    Board() {
+        drawing.colorOff = rgb(200, 30, 30);
+        drawing.colorDef = rgb(30, 30, 200);
+        drawing.colorOffFont = kWhite;
+        drawing.colorDefFont = rgb(255, 255, 0);
+        drawing.colorLine = rgb(0, 0, 0);
+        drawing.courtColor = rgb(46, 139, 87);
+    }
+};
+
+PlayerRecord player(float x, float y, int n, int angle) {
+    PlayerRecord p;
+    p.x = x;
+    p.y = y;
+    p.txt = std::to_string(n);
+    p.angle = static_cast<std::int16_t>(angle);
+    p.body = static_cast<std::int16_t>(n % 4);
+    p.skin = rgb(150, 100, 70);
+    return p;
+}
+
+// A wandering path of `count` points starting at (x, y).
+CurvePath path(int owner, float x, float y, int count) {
+    CurvePath c;
+    c.owner = static_cast<std::uint8_t>(owner);
+    c.pts.clear();
+    for (int i = 0; i < count; ++i) {
+        const double t = i / 900.0;
+        c.pts.push_back(Point{static_cast<float>(x + 120 * t + 15 * std::sin(t * 20)),
+                              static_cast<float>(y + 60 * std::sin(t * 5 + owner))});
+    }
+    return c;
+}
+
+void busySequence(Board& b) {
+    b.drawing.court = 3;
+    b.drawing.courtTexture = 1;
+    b.drawing.useTexture = 1;
+    b.drawing.bodyType = 1;
+    b.drawing.lineWidth = 2;
+    b.scene.offPlayers.clear();
+    b.scene.defPlayers.clear();
+    b.scene.offCurves.clear();
+    b.scene.defCurves.clear();
+    b.scene.ballCurves.clear();
+    for (int i = 0; i < 12; ++i) {
+        const float x = 20 + 40 * static_cast<float>(i);
+        b.scene.offPlayers.push_back(player(x, 60, i + 1, 15 * i));
+        b.scene.defPlayers.push_back(player(x, 180, i + 1, 360 - 20 * i));
+        b.scene.offCurves.push_back(path(i, x + 25, 85, 900));
+        b.scene.defCurves.push_back(path(i, x + 25, 205, 900));
+    }
+    b.scene.balls.clear();
+    for (int i = 0; i < 10; ++i) {
+        b.scene.balls.push_back(Point{40 + 48 * static_cast<float>(i), 140});
+        b.scene.ballCurves.push_back(path(i, 40 + 48 * static_cast<float>(i), 140, 900));
+    }
+    b.scene.lines.clear();
+    for (int i = 0; i < 50; ++i) {
+        LineRecord l;
+        l.kind = static_cast<std::uint8_t>(i % 5);
+        l.curved = i % 2 == 1;
+        l.color = i % 3 == 0 ? rgb(0, 0, 0) : rgb(255, 255, 255);
+        const float x = 10 + 10 * static_cast<float>(i);
+        const float y = 20 + 5 * static_cast<float>(i % 10);
+        l.pts = {{x, y}, {x + 40, y + 60}, {x + 10, y + 120}, {x + 60, y + 200}};
+        b.scene.lines.push_back(l);
+    }
+    b.scene.texts.clear();
+    for (int i = 0; i < 20; ++i) {
+        TextRecord t;
+        t.text = "Screen " + std::to_string(i);
+        t.x = 20 + 25 * static_cast<float>(i);
+        t.y = 40 + 12 * static_cast<float>(i);
+        t.fontName = i % 2 ? "Arial" : "Times New Roman";
+        t.size = static_cast<std::int16_t>(9 + i % 6);
+        t.bold = i % 3 == 0;
+        t.color = rgb(255, 255, 255);
+        b.scene.texts.push_back(t);
+    }
+    b.scene.shadows.clear();
+    for (int i = 0; i < 10; ++i) {
+        const float x = 30 + 45 * static_cast<float>(i);
+        b.scene.shadows.push_back(ShadowRecord{x, 230, static_cast<std::int16_t>(x + 40),
+                                               static_cast<std::int16_t>(255), rgb(60, 60, 60)});
+    }
+    b.scene.triangles = {TriangleRecord{100, 250, rgb(255, 0, 0)},
+                         TriangleRecord{300, 250, rgb(255, 0, 0)}};
+    b.editing.showCurves = true;
+}
+
+void plainSequence(Board& b) {
+    b.drawing.court = 1;
+    b.drawing.courtTexture = 0;
+    b.drawing.useTexture = 0;
+    b.drawing.bodyType = 0;
+    b.scene.offPlayers.clear();
+    b.scene.defPlayers.clear();
+    for (int i = 0; i < 12; ++i) {
+        const float x = 20 + 27 * static_cast<float>(i);
+        b.scene.offPlayers.push_back(player(x, 60, i + 1, 0));
+        b.scene.defPlayers.push_back(player(x, 200, i + 1, 0));
+    }
+    b.scene.balls = {Point{180, 150}};
+    b.scene.lines.clear();
+    for (int k = 0; k < 5; ++k) {
+        LineRecord l;
+        l.kind = static_cast<std::uint8_t>(k);
+        const float x = 40 + 60 * static_cast<float>(k);
+        l.pts = {{x, 100}, {x + 30, 160}, {x + 10, 250}};
+        b.scene.lines.push_back(l);
+    }
+}
+
+void BM_RedrawBusy(benchmark::State& state) {
+    Board b;
+    busySequence(b);
+    for (auto _ : state) {
+        b.painter.redrawPic(0, 0);
+        benchmark::DoNotOptimize(b.canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_RedrawBusy)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawPlain(benchmark::State& state) {
+    Board b;
+    plainSequence(b);
+    for (auto _ : state) {
+        b.painter.redrawPic(0, 0);
+        benchmark::DoNotOptimize(b.canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_RedrawPlain)->Unit(benchmark::kMicrosecond);
+
+// The busy sequence's layers one by one (the court stays from the set-up).
+void BM_BusyLayer(benchmark::State& state) {
+    Board b;
+    busySequence(b);
+    b.painter.redrawPic(0, 0);
+    const int layer = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        switch (layer) {
+        case 0:
+            b.painter.drawCourt();
+            break;
+        case 1:
+            b.painter.drawShadows();
+            b.painter.drawTriangles();
+            break;
+        case 2:
+            b.painter.drawTexts();
+            break;
+        case 3:
+            b.painter.drawBalls();
+            break;
+        case 4:
+            for (int i = 0; i < 12; ++i) {
+                b.painter.drawBody("off", i);
+                b.painter.drawBody("def", i);
+            }
+            break;
+        case 5:
+            b.painter.drawLines(0, 0);
+            break;
+        case 6:
+            b.painter.drawCurvePaths();
+            break;
+        }
+        benchmark::DoNotOptimize(b.canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_BusyLayer)->ArgName("layer")->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

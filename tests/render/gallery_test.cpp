@@ -1,0 +1,116 @@
+// Pictures to look at, not to compare: with TACTIFORM_GALLERY_DIR set, writes
+// every court view in both backgrounds and line colours, tokens and figures of
+// every body type at several angles, and every line kind straight and curved,
+// as PNG files into that folder. Skipped otherwise.
+
+#include "render/render_fixture.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+using test::PainterRig;
+
+QString galleryDir() {
+    return qEnvironmentVariable("TACTIFORM_GALLERY_DIR");
+}
+
+void save(const PictureSurface& canvas, const QString& name, int scale = 1) {
+    QImage img = canvas.snapshot();
+    if (scale > 1) {
+        img = img.scaled(img.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    ASSERT_TRUE(img.save(QDir(galleryDir()).filePath(name + ".png")));
+}
+
+TEST(Gallery, Courts) {
+    if (galleryDir().isEmpty()) {
+        GTEST_SKIP() << "TACTIFORM_GALLERY_DIR not set";
+    }
+    PainterRig rig;
+    rig.drawing.courtColor = rgb(46, 139, 87);
+    for (int court = 1; court <= 9; ++court) {
+        for (int parquet : {0, 1}) {
+            for (int white : {0, 1}) {
+                rig.drawing.court = court;
+                rig.drawing.courtTexture = parquet;
+                rig.drawing.useTexture = white;
+                rig.painter.drawCourt();
+                save(rig.canvas, QStringLiteral("court%1_%2_%3")
+                                     .arg(court)
+                                     .arg(parquet ? "parquet" : "colour")
+                                     .arg(white ? "white" : "dark"));
+            }
+        }
+    }
+}
+
+TEST(Gallery, PlayersAndFigures) {
+    if (galleryDir().isEmpty()) {
+        GTEST_SKIP() << "TACTIFORM_GALLERY_DIR not set";
+    }
+    PainterRig rig;
+    rig.drawing.court = 1;
+    rig.drawing.courtTexture = 1;
+    rig.drawing.bodyType = 1;
+    rig.scene.offPlayers.clear();
+    rig.scene.defPlayers.clear();
+    const int angles[] = {0, 20, 45, 80, 100, 135, 200, 300};
+    for (int body = 0; body < 4; ++body) {
+        for (int a = 0; a < 6; ++a) {
+            PlayerRecord p;
+            p.x = 5 + 58 * static_cast<float>(a);
+            p.y = 5 + 55 * static_cast<float>(body);
+            p.txt = std::to_string(body * 6 + a + 1);
+            p.body = static_cast<std::int16_t>(body);
+            p.angle = static_cast<std::int16_t>(angles[a + (body % 3)]);
+            p.skin = body % 2 ? rgb(240, 200, 160) : rgb(120, 80, 50);
+            (body < 2 ? rig.scene.offPlayers : rig.scene.defPlayers).push_back(p);
+        }
+    }
+    rig.painter.redrawPic(0, 0);
+    rig.scene.balls = {Point{40, 300}, Point{300, 300}};
+    rig.painter.drawBalls();
+    for (int i = 0; i < 6; ++i) {
+        rig.painter.drawPlayer(70 + 35 * static_cast<float>(i), 270,
+                               i % 2 ? rig.drawing.colorDef : rig.drawing.colorOff,
+                               std::to_string(i + 4),
+                               i % 2 ? rig.drawing.colorDefFont : rig.drawing.colorOffFont);
+    }
+    save(rig.canvas, "players", 2);
+}
+
+TEST(Gallery, LineKinds) {
+    if (galleryDir().isEmpty()) {
+        GTEST_SKIP() << "TACTIFORM_GALLERY_DIR not set";
+    }
+    for (int width : {1, 2}) {
+        PainterRig rig;
+        rig.drawing.court = 3;
+        rig.drawing.courtTexture = 0;
+        rig.drawing.courtColor = rgb(230, 230, 210);
+        rig.drawing.lineWidth = width;
+        rig.scene.lines.clear();
+        for (int kind = 0; kind < 5; ++kind) {
+            const float x = 15 + 100 * static_cast<float>(kind);
+            LineRecord straight;
+            straight.kind = static_cast<std::uint8_t>(kind);
+            straight.color = rgb(20, 20, 20);
+            straight.pts = {{x, 20}, {x + 60, 20}, {x + 60, 80}, {x + 10, 130}};
+            rig.scene.lines.push_back(straight);
+            LineRecord curved = straight;
+            curved.curved = true;
+            curved.color = rgb(180, 0, 0);
+            curved.pts = {{x, 150}, {x + 80, 170}, {x + 20, 210}, {x - 5, 250}, {x + 60, 280}};
+            rig.scene.lines.push_back(curved);
+        }
+        rig.painter.redrawPic(0, 0);
+        save(rig.canvas, QStringLiteral("lines_width%1").arg(width), 2);
+    }
+}
+
+} // namespace
+} // namespace tf
