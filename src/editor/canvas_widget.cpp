@@ -1,0 +1,32 @@
+#include "editor/canvas_widget.h"
+
+#include <QContextMenuEvent>
+#include <QPainter>
+
+namespace tf {
+
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CanvasWidget::showImage(const QImage& image) {
+    m_image = image;
+    if (size() != image.size()) {
+        setFixedSize(image.size());
+    }
+    update();
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(QPoint(0, 0), m_image);
+}
+
+void CanvasWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (onContextMenu) {
+        onContextMenu(event->globalPos());
+    }
+}
+
+} // namespace tf

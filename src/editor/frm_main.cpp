@@ -1,0 +1,313 @@
+#include "editor/frm_main.h"
+
+#include "dialogs/frm_about.h"
+#include "dialogs/frm_notes.h"
+#include "dialogs/frm_title.h"
+#include "editor/canvas_widget.h"
+#include "platform/registry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace tf {
+
+namespace {
+
+// The non-client parts of the earlier program's window (borders, caption),
+// which its twip sizes include.
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 27;
+constexpr int kCanvasLeft = 32;
+constexpr int kStatusHeight = 18;
+
+QToolButton* pictureButton(QWidget* parent, QStyle::StandardPixmap icon, const QRect& r) {
+    auto* b = new QToolButton(parent);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIconSize(QSize(12, 12));
+    b->setGeometry(r);
+    return b;
+}
+
+} // namespace
+
+frmMain::frmMain(Services& services, UiLanguage language, std::string drawingFile, bool newDrawing,
+                 QWidget* parent)
+    : QMainWindow(parent), m_model(services, language, std::move(drawingFile), newDrawing) {
+    setWindowTitle(QStringLiteral("Tactiform"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_client = new QWidget(this);
+    setCentralWidget(m_client);
+    buildPanels(m_client);
+    buildMenus();
+
+    MainWindowModel::Hooks hooks;
+    hooks.refresh = [this] { showCanvas(); };
+    hooks.statusText = [this](const QString& t) { m_pStatus->setText(t); };
+    hooks.counterText = [this](const QString& t) { m_txtSeq->setText(t); };
+    hooks.layout = [this](const MainLayout& l) { applyLayout(l); };
+    hooks.showNotesDialog = [this] {
+        showNotesDialog(m_model.services(), m_model.state(), m_model.language().resBase, this);
+    };
+    m_model.setHooks(std::move(hooks));
+    applyLayout(designLayout());
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildPanels(QWidget* client) {
+    m_pic = new CanvasWidget(client);
+    m_pic->move(kCanvasLeft, 15);
+    m_pic->onContextMenu = [this](const QPoint& at) { m_mnuPopUp->popup(at); };
+
+    m_pStatus = new QLabel(client);
+    m_pStatus->setFont(QFont(QStringLiteral("Times New Roman"), 10));
+    m_pStatus->setToolTip(QStringLiteral("Status Bar"));
+    m_pStatus->setFrameShape(QFrame::Panel);
+    m_pStatus->setFrameShadow(QFrame::Sunken);
+
+    m_frame1 = new QGroupBox(QStringLiteral("Sequence"), client);
+    m_frame1->resize(300, 46);
+    m_seqNotes = new QPushButton(QStringLiteral("Notes"), m_frame1);
+    m_seqNotes->setGeometry(6, 17, 50, 23);
+    m_seqSave = new QPushButton(QStringLiteral("Save"), m_frame1);
+    m_seqSave->setGeometry(58, 17, 46, 23);
+    m_seqNew = new QPushButton(QStringLiteral("New"), m_frame1);
+    m_seqNew->setGeometry(106, 17, 46, 23);
+    m_seqDel = new QPushButton(QStringLiteral("Delete"), m_frame1);
+    m_seqDel->setGeometry(154, 17, 50, 23);
+    m_label2 = new QLabel(QStringLiteral("No:"), m_frame1);
+    m_label2->setGeometry(208, 20, 22, 18);
+    m_txtSeq = new QLineEdit(QStringLiteral("1 of 1"), m_frame1);
+    m_txtSeq->setReadOnly(true);
+    m_txtSeq->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    m_txtSeq->setGeometry(230, 18, 48, 21);
+    m_cmdSeqNoUp = pictureButton(m_frame1, QStyle::SP_ArrowUp, QRect(280, 16, 16, 12));
+    m_cmdSeqNoDown = pictureButton(m_frame1, QStyle::SP_ArrowDown, QRect(280, 29, 16, 12));
+
+    SequencePanel& panel = m_model.sequences();
+    connect(m_seqNotes, &QPushButton::clicked, this, [&panel] { panel.seqNotes_Click(); });
+    connect(m_seqSave, &QPushButton::clicked, this, [&panel] { panel.seqSave_Click(); });
+    connect(m_seqNew, &QPushButton::clicked, this, [&panel] { panel.seqNew_Click(); });
+    connect(m_seqDel, &QPushButton::clicked, this, [&panel] { panel.seqDel_Click(); });
+    connect(m_cmdSeqNoUp, &QToolButton::clicked, this, [&panel] { panel.cmdSeqNoUp_Click(); });
+    connect(m_cmdSeqNoDown, &QToolButton::clicked, this, [&panel] { panel.cmdSeqNoDown_Click(); });
+
+    m_frame2 = new QGroupBox(client);
+    m_frame2->resize(92, 46);
+    m_cmdCurveShowHide = new QPushButton(QStringLiteral("S/H"), m_frame2);
+    m_cmdCurveShowHide->setToolTip(QStringLiteral("Show or hide curved path for each player."));
+    m_cmdCurveShowHide->setGeometry(4, 14, 32, 26);
+    m_checkCurve = new QCheckBox(m_frame2);
+    m_checkCurve->setToolTip(QStringLiteral(
+        "Curved line drawing or Curved player's movement.Select it and move player around."));
+    m_checkCurve->setGeometry(40, 18, 16, 18);
+    m_label3 = new QLabel(QStringLiteral("Curve"), m_frame2);
+    m_label3->setGeometry(56, 19, 34, 16);
+    connect(m_cmdCurveShowHide, &QPushButton::clicked, this,
+            [this] { m_model.painter().cmdCurveShowHide_Click(); });
+    connect(m_checkCurve, &QCheckBox::toggled, this,
+            [this](bool on) { m_model.editing().lineCurved = on; });
+
+    // The animation toolbar: its controls are here; playback comes with the animation.
+    m_pToolAnim = new QWidget(client);
+    m_pToolAnim->resize(332, 39);
+    const struct {
+        const char* name;
+        QStyle::StandardPixmap icon;
+        int left;
+    } anim[] = {{"cmdAnimFirst", QStyle::SP_MediaSkipBackward, 45},
+                {"cmdAnimPrev", QStyle::SP_MediaSeekBackward, 510},
+                {"cmdAnimPlay", QStyle::SP_MediaPlay, 975},
+                {"cmdAnimPause", QStyle::SP_MediaPause, 1440},
+                {"cmdAnimStop", QStyle::SP_MediaStop, 1905},
+                {"cmdAnimNext", QStyle::SP_MediaSeekForward, 2370},
+                {"cmdAnimLast", QStyle::SP_MediaSkipForward, 2835}};
+    for (const auto& a : anim) {
+        QToolButton* b = pictureButton(m_pToolAnim, a.icon, QRect(a.left / 15, 4, 30, 25));
+        b->setObjectName(QString::fromLatin1(a.name));
+        b->setEnabled(false);
+    }
+    m_txtAnimSpeed = new QLineEdit(QStringLiteral("1"), m_pToolAnim);
+    m_txtAnimSpeed->setObjectName(QStringLiteral("txtAnimSpeed"));
+    m_txtAnimSpeed->setGeometry(3360 / 15, 4, 17, 25);
+    m_txtAnimSpeed->setEnabled(false);
+    QToolButton* up = pictureButton(m_pToolAnim, QStyle::SP_ArrowUp, QRect(241, 2, 15, 15));
+    QToolButton* down = pictureButton(m_pToolAnim, QStyle::SP_ArrowDown, QRect(241, 18, 15, 15));
+    up->setEnabled(false);
+    down->setEnabled(false);
+    auto* loop = new QCheckBox(m_pToolAnim);
+    loop->setObjectName(QStringLiteral("animCheckLoop"));
+    loop->setGeometry(3855 / 15, 4, 21, 25);
+    loop->setEnabled(false);
+    auto* frameCurr = new QLabel(QStringLiteral("0/0"), m_pToolAnim);
+    frameCurr->setObjectName(QStringLiteral("animlblFrameCurr"));
+    frameCurr->setGeometry(4170 / 15, 8, 50, 19);
+}
+
+QAction* frmMain::addItem(QMenu* menu, const char* name, const QString& caption,
+                          const QKeySequence& shortcut) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+    }
+    return a;
+}
+
+QAction* frmMain::action(const QString& objectName) const {
+    return findChild<QAction*>(objectName);
+}
+
+void frmMain::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    connect(addItem(file, "mnuFileNew", QStringLiteral("&New")), &QAction::triggered, this,
+            &frmMain::mnuFileNew_Click);
+    connect(addItem(file, "mnuFileOpen", QStringLiteral("&Open")), &QAction::triggered, this,
+            &frmMain::mnuFileOpen_Click);
+    QMenu* exportMenu = file->addMenu(QStringLiteral("E&xport"));
+    exportMenu->menuAction()->setObjectName(QStringLiteral("mnuFileExport"));
+    addItem(exportMenu, "mnuFileExportWeb", QStringLiteral("HTML - WebPages"))->setEnabled(false);
+    addItem(exportMenu, "mnuFileExportPictures", QStringLiteral("Pictures"))->setEnabled(false);
+    QMenu* preview = file->addMenu(QStringLiteral("P&rint Preview"));
+    preview->menuAction()->setObjectName(QStringLiteral("mnuFilePrintPreview"));
+    addItem(preview, "mnuFilePrinPreviewBigPictures", QStringLiteral("Big Pictures"))
+        ->setEnabled(false);
+    addItem(preview, "mnuFilePrinPreviewSmallPictures", QStringLiteral("Small Pictures"))
+        ->setEnabled(false);
+    QMenu* print = file->addMenu(QStringLiteral("&Print"));
+    print->menuAction()->setObjectName(QStringLiteral("mnuFilePrint"));
+    addItem(print, "mnuFilePrintBig", QStringLiteral("Big Pictures"))->setEnabled(false);
+    addItem(print, "mnuFilePrintSmall", QStringLiteral("Small Pictures"))->setEnabled(false);
+    file->addSeparator();
+    connect(addItem(file, "mnuFileExit", QStringLiteral("&Exit")), &QAction::triggered, this,
+            &frmMain::mnuFileExit_Click);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("E&dit"));
+    connect(addItem(edit, "mnuEditCopy", QStringLiteral("&Copy Sequence to Clipboard"),
+                    QKeySequence(Qt::CTRL | Qt::Key_C)),
+            &QAction::triggered, this, &frmMain::mnuEditCopy_Click);
+    addItem(edit, "mnuEditPaste", QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V))
+        ->setEnabled(false);
+    connect(addItem(edit, "mnuEditTitle", QStringLiteral("&Title && Headline"),
+                    QKeySequence(Qt::CTRL | Qt::Key_T)),
+            &QAction::triggered, this, &frmMain::mnuEditTitle_Click);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    addItem(view, "mnuViewToolBox", QStringLiteral("&ToolBox"))->setEnabled(false);
+    addItem(view, "mnuViewFullScreenAnimation", QStringLiteral("&Full Screen Animation"),
+            QKeySequence(Qt::Key_F4))
+        ->setEnabled(false);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    connect(addItem(help, "mnuHelpHelpTopic", QStringLiteral("&Help Topics")), &QAction::triggered,
+            this, &frmMain::mnuHelpHelpTopic_Click);
+    connect(addItem(help, "mnuHelpAbout", QStringLiteral("&About")), &QAction::triggered, this,
+            &frmMain::mnuHelpAbout_Click);
+    connect(addItem(help, "mnuHelpTFHome", QStringLiteral("&Tactiform Home Page")),
+            &QAction::triggered, this, [this] { m_model.mnuHelpTFHome_Click(); });
+    connect(addItem(help, "mnuHelpTFemail", QStringLiteral("&Send email to Support Center")),
+            &QAction::triggered, this, [this] { m_model.mnuHelpTFemail_Click(); });
+
+    // The canvas's pop-up menu; not in the menu bar.
+    m_mnuPopUp = new QMenu(QStringLiteral("PopUp"), this);
+    m_mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
+    connect(addItem(m_mnuPopUp, "mnuPopUpCopy", QStringLiteral("Copy")), &QAction::triggered, this,
+            &frmMain::mnuEditCopy_Click);
+    connect(addItem(m_mnuPopUp, "mnuPopUpHelp", QStringLiteral("Help")), &QAction::triggered, this,
+            &frmMain::mnuHelpHelpTopic_Click);
+}
+
+void frmMain::applyLayout(const MainLayout& layout) {
+    const QSize outer = layout.windowPixels();
+    const int menuHeight = menuBar()->sizeHint().height();
+    resize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
+    m_pic->move(kCanvasLeft, layout.canvasTop);
+    m_frame1->move(layout.sequencePanel);
+    m_frame2->move(layout.sequencePanel.x() + m_frame1->width() + 6, layout.sequencePanel.y());
+    m_pToolAnim->move(layout.animToolbar);
+    const int clientHeight = outer.height() - kFrameHeight - menuHeight;
+    m_pStatus->setGeometry(0, clientHeight - kStatusHeight, outer.width() - kFrameWidth,
+                           kStatusHeight);
+}
+
+void frmMain::showCanvas() {
+    m_pic->showImage(m_model.canvas().image());
+}
+
+void frmMain::setCaptions() {
+    const MainCaptions c = m_model.setCaptions();
+    m_label3->setText(c.label3);
+    m_frame1->setTitle(c.frame1);
+    m_seqSave->setText(c.seqSave);
+    m_seqNew->setText(c.seqNew);
+    m_seqDel->setText(c.seqDel);
+    m_seqNotes->setText(c.seqNotes);
+}
+
+void frmMain::Form_Load() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_model.Form_Load();
+    m_txtAnimSpeed->setText(m_model.txtAnimSpeed());
+    setCaptions();
+    showCanvas();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMain::Form_Unload() {
+    // Nothing is saved and nothing is asked.
+    m_unloaded = true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!m_unloaded) {
+        Form_Unload();
+    }
+    event->accept();
+    if (m_backToStart && onBackToStart) {
+        m_backToStart = false;
+        onBackToStart();
+    }
+}
+
+void frmMain::mnuFileNew_Click() {
+    m_backToStart = true;
+    close();
+}
+
+void frmMain::mnuFileOpen_Click() {
+    mnuFileNew_Click();
+}
+
+void frmMain::mnuFileExit_Click() {
+    close();
+}
+
+void frmMain::mnuEditCopy_Click() {
+    m_model.mnuEditCopy_Click();
+}
+
+void frmMain::mnuEditTitle_Click() {
+    tf::mnuEditTitle_Click(m_model.services(), m_model.state(), m_model.language().resBase, this,
+                           [this] { m_model.redrawPic(0, 0); });
+}
+
+void frmMain::mnuHelpAbout_Click() {
+    SystemRegistry registry;
+    frmAbout about(m_model.services(), registry, this);
+    about.exec();
+}
+
+void frmMain::mnuHelpHelpTopic_Click() {
+    m_model.mnuHelpHelpTopic_Click();
+}
+
+} // namespace tf

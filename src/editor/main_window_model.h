@@ -1,0 +1,115 @@
+#pragma once
+// The editor of one drawing without its widgets: it owns the shown sequence's
+// lists, the animation's lists, the drawing and editing state, the canvas and
+// its painter, and runs the main window's start-up and menu commands. The
+// window (frmMain) shows what it holds and forwards events to it.
+
+#include "document/drawing_state.h"
+#include "document/editing_state.h"
+#include "document/element_lists.h"
+#include "document/sequence_store.h"
+#include "editor/main_layout.h"
+#include "editor/sequence_panel.h"
+#include "platform/picture_surface.h"
+#include "platform/services.h"
+#include "render/canvas_painter.h"
+#include "render/work_bitmaps.h"
+#include "resources/string_table.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tf {
+
+// The six captions set from the string table.
+struct MainCaptions {
+    QString label3, frame1, seqSave, seqNew, seqDel, seqNotes;
+};
+
+class MainWindowModel {
+public:
+    // What the model needs of its window; every hook may be empty.
+    struct Hooks {
+        std::function<void()> refresh;                   // show the canvas image
+        std::function<void(const QString&)> statusText;  // pStatus
+        std::function<void(const QString&)> counterText; // txtSeq
+        std::function<void(const MainLayout&)> layout;   // layoutForCourt applied
+        std::function<void()> showNotesDialog;           // the modal notes dialog
+    };
+
+    MainWindowModel(Services& services, UiLanguage language, std::string drawingFile,
+                    bool newDrawing);
+
+    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+
+    // Start-up in the fixed order: reset of the state and of every list, the
+    // drawing's settings and font, layout, court, sequence 1, captions, repaint.
+    // False when a new drawing's first sequence could not be saved.
+    bool Form_Load();
+
+    MainCaptions setCaptions() const;
+    std::optional<MainLayout> layoutForCourt() const;
+
+    // Edit > Copy Sequence to Clipboard (and the pop-up menu's Copy).
+    void mnuEditCopy_Click();
+    // Help > Help Topics (and the pop-up menu's Help): the help file "RZ.hlp"
+    // beside the program.
+    void mnuHelpHelpTopic_Click();
+    void mnuHelpTFHome_Click();
+    void mnuHelpTFemail_Click();
+
+    void redrawPic(float mouseX = 0, float mouseY = 0);
+
+    // The animation clock (Timer1); its ticks come with the animation.
+    bool timerEnabled() const { return m_timerEnabled; }
+    void stopTimer() { m_timerEnabled = false; }
+
+    DrawingState& state() { return m_state; }
+    SceneLists& scene() { return m_scene; }
+    AnimationLists& anim() { return m_anim; }
+    EditingState& editing() { return m_editing; }
+    PictureSurface& canvas() { return m_canvas; }
+    CanvasPainter& painter() { return *m_painter; }
+    SequenceStore& store() { return *m_store; }
+    SequencePanel& sequences() { return *m_panel; }
+    Services& services() { return m_services; }
+    const UiLanguage& language() const { return m_language; }
+
+    const QString& statusText() const { return m_status; }
+    bool hideCharsetHint() const { return m_hideCharsetHint; }
+    bool animLoop() const { return m_animLoop; }
+    const QString& txtAnimSpeed() const { return m_txtAnimSpeed; }
+
+    // The folder the help file is looked for in (the program's folder).
+    void setProgramFolder(const QString& folder) { m_programFolder = folder; }
+
+private:
+    void setStatus(const QString& text);
+
+    Services& m_services;
+    UiLanguage m_language;
+    Hooks m_hooks;
+
+    DrawingState m_state;
+    SceneLists m_scene;
+    AnimationLists m_anim;
+    EditingState m_editing;
+    PictureSurface m_canvas{360, 330};
+    WorkBitmaps m_work;
+    std::unique_ptr<CanvasPainter> m_painter;
+    std::unique_ptr<SequenceStore> m_store;
+    std::unique_ptr<SequencePanel> m_panel;
+
+    QString m_status;
+    QString m_programFolder;
+    bool m_hideCharsetHint = false;
+    bool m_animLoop = false;
+    QString m_txtAnimSpeed = QStringLiteral("1");
+    bool m_timerEnabled = false;
+};
+
+} // namespace tf
