@@ -62,13 +62,23 @@ struct Span {
     int dx, dy, sx, sy, w, h;
 };
 
+template <Op op>
+void blitRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict p, int n) {
+    for (int i = 0; i < n; ++i) {
+        d[i] = apply<op>(d[i], p[i]);
+    }
+}
+
 template <Op op> void blitRows(QImage& dst, const QImage& src, const Span& s) {
+    // scanLine() checks for sharing on every call: take the bits once.
+    uchar* dBits = dst.bits();
+    const qsizetype dStride = dst.bytesPerLine();
+    const uchar* sBits = src.constBits();
+    const qsizetype sStride = src.bytesPerLine();
     for (int j = 0; j < s.h; ++j) {
-        auto* d = reinterpret_cast<std::uint32_t*>(dst.scanLine(s.dy + j)) + s.dx;
-        const auto* p = reinterpret_cast<const std::uint32_t*>(src.constScanLine(s.sy + j)) + s.sx;
-        for (int i = 0; i < s.w; ++i) {
-            d[i] = apply<op>(d[i], p[i]);
-        }
+        auto* d = reinterpret_cast<std::uint32_t*>(dBits + (s.dy + j) * dStride) + s.dx;
+        const auto* p = reinterpret_cast<const std::uint32_t*>(sBits + (s.sy + j) * sStride) + s.sx;
+        blitRow<op>(d, p, s.w);
     }
 }
 
@@ -147,14 +157,19 @@ AxisMap mapAxis(int d, int n, int s, int sn, int dLimit, int sLimit) {
 template <Op op>
 void stretchRows(QImage& dst, const QImage& src, const AxisMap& xs, const AxisMap& ys) {
     const int w = static_cast<int>(xs.sourceOf.size());
+    uchar* dBits = dst.bits();
+    const qsizetype dStride = dst.bytesPerLine();
+    const uchar* sBits = src.constBits();
+    const qsizetype sStride = src.bytesPerLine();
     for (std::size_t j = 0; j < ys.sourceOf.size(); ++j) {
         const int sy = ys.sourceOf[j];
         if (sy < 0) {
             continue;
         }
-        auto* d = reinterpret_cast<std::uint32_t*>(dst.scanLine(ys.first + static_cast<int>(j))) +
+        auto* d = reinterpret_cast<std::uint32_t*>(dBits + (ys.first + static_cast<qsizetype>(j)) *
+                                                               dStride) +
                   xs.first;
-        const auto* p = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy));
+        const auto* p = reinterpret_cast<const std::uint32_t*>(sBits + sy * sStride);
         for (int i = 0; i < w; ++i) {
             const int sx = xs.sourceOf[static_cast<std::size_t>(i)];
             if (sx >= 0) {
