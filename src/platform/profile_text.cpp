@@ -54,9 +54,8 @@ std::string_view unquote(std::string_view value) {
     return value;
 }
 
-Line classify(std::string_view content, bool inSection) {
-    Line line;
-    line.content = content;
+LineMeaning classify(std::string_view content, bool inSection) {
+    LineMeaning line;
     const std::string_view text = trimBlanks(content);
     if (text.empty()) {
         line.kind = LineKind::Blank;
@@ -92,41 +91,50 @@ void ProfileText::parse() {
     Section* section = nullptr;
     std::size_t pos = 0;
     while (pos < all.size()) {
+        Line line;
         std::size_t end = all.find_first_of(kCrLf, pos);
-        std::size_t next = all.size();
         if (end == std::string_view::npos) {
             end = all.size();
-        } else {
-            next =
-                end + ((all[end] == '\r' && end + 1 < all.size() && all[end + 1] == '\n') ? 2 : 1);
         }
-        const std::string_view content = all.substr(pos, end - pos);
+        line.content = all.substr(pos, end - pos);
+        std::size_t next = end;
+        if (next < all.size()) {
+            const bool crLf = all[next] == '\r' && next + 1 < all.size() && all[next + 1] == '\n';
+            line.end = crLf ? LineEnd::CrLf : (all[next] == '\r' ? LineEnd::Cr : LineEnd::Lf);
+            next += crLf ? 2 : 1;
+            const std::size_t text = all.find_first_not_of(kCrLf, next);
+            const std::size_t blanksEnd = text == std::string_view::npos ? all.size() : text;
+            line.blankLines = all.substr(next, blanksEnd - next);
+            next = blanksEnd;
+        }
         // A byte-order mark some editors put before the first line is not text.
-        const std::string_view visible =
-            pos == 0 && content.starts_with(kUtf8Bom) ? content.substr(kUtf8Bom.size()) : content;
-        Line line = classify(visible, section != nullptr);
-        line.content = content;
-        line.eol = all.substr(end, next - end);
+        line.afterBom = pos == 0 && line.content.starts_with(kUtf8Bom);
+        const LineMeaning meant = meaning(line, section != nullptr);
+        line.kind = meant.kind;
         const LineIt it = m_lines.insert(m_lines.end(), line);
-        if (line.kind == LineKind::Header) {
+        if (meant.kind == LineKind::Header) {
             section = &addSection(it);
-        } else if (line.kind == LineKind::Key) {
-            indexKey(*section, it);
+        } else if (meant.kind == LineKind::Key) {
+            indexKey(*section, it, meant.name);
         }
         pos = next;
     }
+}
+
+LineMeaning ProfileText::meaning(const Line& line, bool inSection) {
+    return classify(line.afterBom ? line.content.substr(kUtf8Bom.size()) : line.content, inSection);
 }
 
 ProfileText::Section& ProfileText::addSection(LineIt header) {
     Section& section = m_sections.emplace_back();
     section.header = header;
     section.lastKey = header;
-    m_byName[lowerAscii(header->name)].sections.push_back(&section);
+    m_byName[lowerAscii(meaning(*header, false).name)].sections.push_back(&section);
     return section;
 }
 
-void ProfileText::indexKey(Section& section, LineIt line) {
-    const auto [it, added] = section.keys.try_emplace(lowerAscii(line->name), line);
+void ProfileText::indexKey(Section& section, LineIt line, std::string_view name) {
+    const auto [it, added] = section.keys.try_emplace(lowerAscii(name), line);
     if (!added) {
         ++section.repeats[it->first];
     }
@@ -159,14 +167,14 @@ std::optional<std::string_view> ProfileText::value(std::string_view section,
     if (it == found->keys.end()) {
         return std::nullopt;
     }
-    return it->second->value;
+    return meaning(*it->second, true).value;
 }
 
 std::vector<std::string_view> ProfileText::sectionNames() const {
     std::vector<std::string_view> names;
     for (const Section& section : m_sections) {
         if (!section.removed) {
-            names.push_back(section.header->name);
+            names.push_back(meaning(*section.header, false).name);
         }
     }
     return names;
@@ -181,7 +189,7 @@ std::optional<std::vector<std::string_view>> ProfileText::keyNames(std::string_v
     for (auto it = std::next(found->header); it != m_lines.end() && it->kind != LineKind::Header;
          ++it) {
         if (it->kind == LineKind::Key) {
-            names.push_back(it->name);
+            names.push_back(meaning(*it, true).name);
         }
     }
     return names;
@@ -193,14 +201,41 @@ std::string_view ProfileText::store(std::string text) {
 }
 
 void ProfileText::setLine(Line& line, std::string_view content, bool inSection) {
-    line = classify(content, inSection);
-    line.eol = kCrLf;
+    line.content = content;
+    line.end = LineEnd::CrLf;
+    line.afterBom = false;
+    line.kind = classify(content, inSection).kind;
 }
 
 void ProfileText::ensureLineEnd(Line& line) {
-    if (line.eol.empty()) {
-        line.eol = kCrLf;
+    if (line.end == LineEnd::None) {
+        line.end = LineEnd::CrLf;
     }
+}
+
+void ProfileText::removeLine(LineIt line) {
+    if (line->blankLines.empty()) {
+        m_lines.erase(line);
+        return;
+    }
+    // The empty lines that followed it stay: the first of them takes its place.
+    const std::string_view blanks = line->blankLines;
+    const bool crLf = blanks.starts_with(kCrLf);
+    line->content = {};
+    line->end = crLf ? LineEnd::CrLf : (blanks.front() == '\r' ? LineEnd::Cr : LineEnd::Lf);
+    line->blankLines = blanks.substr(crLf ? 2 : 1);
+    line->kind = LineKind::Blank;
+    line->afterBom = false;
+}
+
+ProfileText::LineIt ProfileText::insertAfter(LineIt line, std::string text) {
+    // The new line goes between the line and the empty lines that followed it.
+    ensureLineEnd(*line);
+    const LineIt added = m_lines.insert(std::next(line), Line{});
+    added->blankLines = line->blankLines;
+    line->blankLines = {};
+    setLine(*added, store(std::move(text)), true);
+    return added;
 }
 
 bool ProfileText::setValue(std::string_view section, std::string_view key, std::string_view value) {
@@ -211,18 +246,18 @@ bool ProfileText::setValue(std::string_view section, std::string_view key, std::
     Section* found = findSection(section);
     if (found == nullptr) {
         // A new section goes to the end of the file with its first key.
+        std::string headerText;
+        headerText.append("[").append(section).append("]");
         if (!m_lines.empty()) {
             ensureLineEnd(m_lines.back());
         }
-        std::string headerText;
-        headerText.append("[").append(section).append("]");
         const LineIt header = m_lines.insert(m_lines.end(), Line{});
         setLine(*header, store(std::move(headerText)), false);
         Section& added = addSection(header);
-        const LineIt line = m_lines.insert(m_lines.end(), Line{});
-        setLine(*line, store(std::move(text)), true);
-        if (line->kind == LineKind::Key) {
-            indexKey(added, line);
+        const LineIt line = insertAfter(header, std::move(text));
+        const LineMeaning meant = meaning(*line, true);
+        if (meant.kind == LineKind::Key) {
+            indexKey(added, line, meant.name);
         }
         return true;
     }
@@ -231,10 +266,11 @@ bool ProfileText::setValue(std::string_view section, std::string_view key, std::
     if (existing != found->keys.end()) {
         // The line keeps the key as the file spells it.
         Line& line = *existing->second;
+        const std::string_view name = meaning(line, true).name;
         std::string replaced;
-        replaced.reserve(line.name.size() + 1 + value.size());
-        replaced.append(line.name).append("=").append(value);
-        if (line.content == replaced && line.eol == kCrLf) {
+        replaced.reserve(name.size() + 1 + value.size());
+        replaced.append(name).append("=").append(value);
+        if (line.content == replaced && line.end == LineEnd::CrLf) {
             return false;
         }
         setLine(line, store(std::move(replaced)), true);
@@ -243,11 +279,10 @@ bool ProfileText::setValue(std::string_view section, std::string_view key, std::
 
     // A new key follows the section's last key line, so it stands before any
     // comment lines that close the section.
-    ensureLineEnd(*found->lastKey);
-    const LineIt line = m_lines.insert(std::next(found->lastKey), Line{});
-    setLine(*line, store(std::move(text)), true);
-    if (line->kind == LineKind::Key) {
-        indexKey(*found, line);
+    const LineIt line = insertAfter(found->lastKey, std::move(text));
+    const LineMeaning meant = meaning(*line, true);
+    if (meant.kind == LineKind::Key) {
+        indexKey(*found, line, meant.name);
     }
     return true;
 }
@@ -267,7 +302,7 @@ bool ProfileText::deleteKey(std::string_view section, std::string_view key) {
     if (repeat != found->repeats.end()) {
         // The next line of the same name becomes the one that reads and writes.
         LineIt next = std::next(victim);
-        while (next->kind != LineKind::Key || lowerAscii(next->name) != lower) {
+        while (next->kind != LineKind::Key || lowerAscii(meaning(*next, true).name) != lower) {
             ++next;
         }
         entry->second = next;
@@ -284,7 +319,7 @@ bool ProfileText::deleteKey(std::string_view section, std::string_view key) {
         } while (previous != found->header && previous->kind != LineKind::Key);
         found->lastKey = previous;
     }
-    m_lines.erase(victim);
+    removeLine(victim);
     return true;
 }
 
@@ -296,10 +331,13 @@ bool ProfileText::deleteSection(std::string_view section) {
     // Comments and other lines that are not keys stay where they are.
     const LineIt end = endOfSection(found->header);
     for (LineIt it = std::next(found->header); it != end;) {
-        it = it->kind == LineKind::Key ? m_lines.erase(it) : std::next(it);
+        const LineIt line = it++;
+        if (line->kind == LineKind::Key) {
+            removeLine(line);
+        }
     }
-    ++m_byName[lowerAscii(found->header->name)].first;
-    m_lines.erase(found->header);
+    ++m_byName[lowerAscii(meaning(*found->header, false).name)].first;
+    removeLine(found->header);
     found->removed = true;
     found->keys.clear();
     found->repeats.clear();
@@ -307,14 +345,27 @@ bool ProfileText::deleteSection(std::string_view section) {
 }
 
 std::string ProfileText::bytes() const {
+    const auto endOf = [](LineEnd end) -> std::string_view {
+        switch (end) {
+        case LineEnd::Lf:
+            return "\n";
+        case LineEnd::Cr:
+            return "\r";
+        case LineEnd::CrLf:
+            return kCrLf;
+        case LineEnd::None:
+            break;
+        }
+        return {};
+    };
     std::size_t size = 0;
     for (const Line& line : m_lines) {
-        size += line.content.size() + line.eol.size();
+        size += line.content.size() + endOf(line.end).size() + line.blankLines.size();
     }
     std::string out;
     out.reserve(size);
     for (const Line& line : m_lines) {
-        out.append(line.content).append(line.eol);
+        out.append(line.content).append(endOf(line.end)).append(line.blankLines);
     }
     return out;
 }

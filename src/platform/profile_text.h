@@ -33,12 +33,26 @@ enum class LineKind : unsigned char {
     Other,   // text before the first section, or a line without "="
 };
 
-struct Line {
-    std::string_view content; // without the line end
-    std::string_view eol;     // "\r\n", "\n", "\r", or empty for a last line without one
+// What a line says, from its content alone.
+struct LineMeaning {
     LineKind kind = LineKind::Blank;
     std::string_view name;  // section or key name, trimmed
     std::string_view value; // key value, trimmed, still quoted
+};
+
+// Classifies one line's content (without its line end).
+LineMeaning classify(std::string_view content, bool inSection);
+
+enum class LineEnd : unsigned char { None, Lf, Cr, CrLf };
+
+// One line and the empty lines that follow it: a file of many empty lines
+// costs one entry, not one per line.
+struct Line {
+    std::string_view content;    // without the line end
+    std::string_view blankLines; // the empty lines after the line end, byte for byte
+    LineEnd end = LineEnd::None; // None only for a last line without a line end
+    LineKind kind = LineKind::Blank;
+    bool afterBom = false; // the first line of a file that starts with a byte-order mark
 };
 
 class ProfileText {
@@ -83,11 +97,14 @@ private:
     void parse();
     Section* findSection(std::string_view section) const;
     Section& addSection(LineIt header);
-    void indexKey(Section& section, LineIt line);
+    void indexKey(Section& section, LineIt line, std::string_view name);
     LineIt endOfSection(LineIt header);
+    static LineMeaning meaning(const Line& line, bool inSection);
     std::string_view store(std::string text);
     void setLine(Line& line, std::string_view content, bool inSection);
     void ensureLineEnd(Line& line);
+    void removeLine(LineIt line);
+    LineIt insertAfter(LineIt line, std::string text);
 
     std::string m_original;
     std::deque<std::string> m_edited;
@@ -98,8 +115,5 @@ private:
     std::deque<Section> m_sections;
     std::unordered_map<std::string, NameSlot> m_byName;
 };
-
-// Classifies one line's content (without its line end).
-Line classify(std::string_view content, bool inSection);
 
 } // namespace tf::profile

@@ -136,8 +136,8 @@ TEST(ProfileBatchTest, MixedOperationsGiveTheOneByOneBytes) {
 TEST(ProfileBatchTest, RandomOperationsGiveTheOneByOneBytes) {
     const std::vector<std::string> sections = {"A", "a", "B", "Frame1", "frame1", "C"};
     const std::vector<std::string> keys = {"k", "K", "j", "Off0", "off0", "x y"};
-    const std::string start = "banner\r\n[A]\r\nk=1\r\n;c\r\nK=dup\r\nnokey\r\n[B]\r\n"
-                              "[a]\r\nj=2\r\n\r\n[Frame1]\nOff0=1,2\n; end";
+    const std::string start = "banner\r\n\r\n[A]\r\nk=1\r\n\r\n;c\r\nK=dup\r\nnokey\r\n[B]\r\n"
+                              "\n\r\n[a]\r\nj=2\r\n\r\n  \r\n[Frame1]\nOff0=1,2\n\n; end\r\r";
     std::mt19937 random(20240611);
     for (int round = 0; round < 25; ++round) {
         std::vector<Op> ops;
