@@ -2,6 +2,8 @@
 
 #include "dialogs/font_setting.h"
 
+#include <QDialog>
+
 namespace tf {
 
 void showLimitMessage(Services& services, int limit) {
@@ -26,6 +28,10 @@ FontChoice chooseDrawingFont(Services& services, const std::string& drawingFile)
     request.size = 12;
     request.effects = false;
     return services.chooseFont(request);
+}
+
+void execModal(QDialog& dialog) {
+    dialog.exec();
 }
 
 } // namespace tf

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+class QDialog;
+
 namespace tf {
 
 // Every text dialog's caption.
@@ -39,6 +41,9 @@ FontChoice chooseDrawingFont(Services& services, const std::string& drawingFile)
 
 // Tells the user once that a dialog's texts could not be stored in the drawing.
 void showStoreFailure(Services& services, const std::string& drawingFile);
+
+// Shows a dialog modally and returns when it has closed.
+void execModal(QDialog& dialog);
 
 // Runs a handler body; a failure shows the common error box and ends the
 // handler. Returns false when it failed.

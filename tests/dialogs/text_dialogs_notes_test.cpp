@@ -1,0 +1,159 @@
+// The notes dialog: one line of at most 100 characters, the stored note of the
+// shown sequence, the load and unload of a save.
+
+#include "text_dialogs_fixture.h"
+
+#include "dialogs/frm_notes.h"
+#include "dialogs/text_box_widgets.h"
+#include "resources/string_table.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace tf::testing {
+namespace {
+
+using NotesDialogTest = TextDialogsTest;
+
+struct NoteTyping {
+    const char* name;
+    QString start;
+    int caret; // in the stored text; -1 at the end
+    QString keys;
+    bool enter;
+    QString expected;
+};
+
+TEST_F(NotesDialogTest, EnterNeverAddsASecondLine) {
+    const NoteTyping cases[] = {
+        {"Enter at the end", "first", -1, "", true, "first"},
+        {"Enter in the middle cuts there", "first second", 5, "", true, "first"},
+        {"Enter at the start empties the note", "first", 0, "", true, ""},
+        {"Enter in an empty note", "", -1, "", true, ""},
+        {"typing after Enter stays on the line", "ab", -1, "", true, "ab"},
+    };
+    for (const NoteTyping& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmNotes dialog(services, state, kEnglishBase);
+        dialog.show();
+        dialog.form().setText2(c.start);
+        QTextCursor cursor = dialog.Text2()->textCursor();
+        cursor.setPosition(c.caret < 0 ? static_cast<int>(c.start.size()) : c.caret);
+        dialog.Text2()->setTextCursor(cursor);
+        typeKeys(*dialog.Text2(), c.keys);
+        if (c.enter) {
+            QTest::keyClick(dialog.Text2(), Qt::Key_Return);
+        }
+        EXPECT_EQ(dialog.form().text2().text, c.expected);
+        EXPECT_EQ(dialog.Text2()->toPlainText(), c.expected);
+        EXPECT_EQ(dialog.Text2()->document()->blockCount(), 1);
+    }
+}
+
+TEST_F(NotesDialogTest, BreaksSetByTheProgramLeaveOneLine) {
+    NotesForm form(services, state, kEnglishBase);
+    form.setText2("one\r\n");
+    EXPECT_EQ(form.text2().text, "one");
+    form.setText2("one\r\ntwo\r\nthree");
+    EXPECT_EQ(form.text2().text, "one");
+    form.setText2("\r\n");
+    EXPECT_EQ(form.text2().text, "");
+}
+
+TEST_F(NotesDialogTest, HundredthCharacterShowsTheLimitAndNoMoreIsTaken) {
+    frmNotes dialog(services, state, kEnglishBase);
+    dialog.show();
+    dialog.form().setText2(QString(98, QLatin1Char('n')));
+    dialog.Text2()->moveCursor(QTextCursor::End);
+    typeKeys(*dialog.Text2(), "x");
+    EXPECT_TRUE(services.messages().empty());
+    typeKeys(*dialog.Text2(), "yz");
+    EXPECT_EQ(dialog.form().text2().text, QString(98, QLatin1Char('n')) + "xy");
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].text, "max 100 char!");
+    EXPECT_EQ(services.messages()[0].icon, MsgIcon::Information);
+    EXPECT_EQ(services.messages()[0].title, "Tactiform");
+}
+
+TEST_F(NotesDialogTest, CaptionsAndInitialText) {
+    frmNotes dialog(services, state, kSerbianBase);
+    EXPECT_EQ(dialog.windowTitle(), "Tactiform");
+    EXPECT_EQ(dialog.Label2()->text(), resString(kSerbianBase + 21));
+    EXPECT_EQ(dialog.Command1()->text(), resString(kSerbianBase + 3));
+    EXPECT_EQ(dialog.cmdFont()->text(), "Font");
+    EXPECT_EQ(dialog.Text2()->toPlainText(), "your comment here...");
+    EXPECT_EQ(dialog.Text2()->toolTip(), "max 100 char in one row");
+}
+
+TEST_F(NotesDialogTest, SavingASequenceWithoutANoteWritesTheDefault) {
+    state.seqCurr = 3;
+    store("Notes1", "keep me");
+    storeNoteOfShownSequence(services, state, kEnglishBase);
+    EXPECT_EQ(stored("Notes3"), "your comment here...");
+    EXPECT_EQ(stored("Notes1"), "keep me");
+    store("Notes3", "press");
+    storeNoteOfShownSequence(services, state, kEnglishBase);
+    EXPECT_EQ(stored("Notes3"), "press");
+}
+
+TEST_F(NotesDialogTest, StoredNoteIsShownAndWrittenBackWhenClosed) {
+    state.seqCurr = 2;
+    store("font", "Arial,204,");
+    store("Notes2", "\xC1\xE0\xEB");
+    const int fontCharsetBefore = state.fontCharset;
+    showNotesDialog(services, state, kEnglishBase, nullptr, [&](frmNotes& dialog) {
+        EXPECT_EQ(dialog.Text2()->toPlainText(), QStringLiteral("\u0411\u0430\u043B"));
+        EXPECT_EQ(dialog.Text2()->rules().charset, 204);
+        EXPECT_EQ(state.fontCharset, fontCharsetBefore);
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::keyClick(dialog.Text2(), Qt::Key_End);
+            typeKeys(*dialog.Text2(), QStringLiteral("\u044C!"));
+            dialog.close();
+        });
+        dialog.exec();
+    });
+    EXPECT_EQ(stored("Notes2"), "\xC1\xE0\xEB\xFC!");
+}
+
+TEST_F(NotesDialogTest, CancelledFontChoiceChangesNothing) {
+    store("font", "Tahoma,238,");
+    frmNotes dialog(services, state, kEnglishBase);
+    state.fontCharset = 5;
+    services.queueFontCancel();
+    QTest::mouseClick(dialog.cmdFont(), Qt::LeftButton);
+    EXPECT_EQ(stored("font"), "Tahoma,238,");
+    EXPECT_EQ(state.fontCharset, 5);
+    EXPECT_EQ(dialog.form().text2().fontName, "Tahoma");
+    EXPECT_EQ(dialog.form().text2().charset, 238);
+    EXPECT_EQ(dialog.Text2()->toPlainText(), "your comment here...");
+    ASSERT_EQ(services.fontRequests().size(), 1u);
+    EXPECT_EQ(services.fontRequests()[0].size, 12);
+    EXPECT_FALSE(services.fontRequests()[0].effects);
+}
+
+TEST_F(NotesDialogTest, ChosenFontSetsTheDrawingFont) {
+    frmNotes dialog(services, state, kEnglishBase);
+    FontChoice greek;
+    greek.name = "Liberation Serif";
+    greek.charset = 161;
+    services.queueFont(greek);
+    dialog.form().cmdFont_Click();
+    EXPECT_EQ(stored("font"), "Liberation Serif,161,");
+    EXPECT_EQ(state.fontCharset, 161);
+    EXPECT_EQ(dialog.Text2()->font().family(), "Liberation Serif");
+    EXPECT_EQ(dialog.Text2()->rules().charset, 161);
+}
+
+TEST_F(NotesDialogTest, CharacterOutsideTheCodePageIsRefused) {
+    frmNotes dialog(services, state, kEnglishBase);
+    dialog.show();
+    dialog.form().setText2("");
+    typeKeys(*dialog.Text2(), QStringLiteral("a\u05D0b"));
+    EXPECT_EQ(dialog.form().text2().text, "ab");
+}
+
+} // namespace
+} // namespace tf::testing
