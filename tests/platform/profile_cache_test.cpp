@@ -1,0 +1,94 @@
+// Reads never show a stale file, whatever another program did to it.
+
+#include "platform/profile.h"
+#include "profile_test_support.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+timespec modifiedTime(const std::string& file) {
+    struct stat st {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0);
+    return st.st_mtim;
+}
+
+void setModifiedTime(const std::string& file, timespec time) {
+    const timespec times[2] = {time, time};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+}
+
+TEST(ProfileCacheTest, SameSizeSameTimeChangeOfANewFileIsSeen) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("new.rzf").toStdString();
+    tf::test::writeBytes(file, "[s]\r\nk=1\r\n");
+    const timespec time = modifiedTime(file);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 1);
+    tf::test::writeBytes(file, "[s]\r\nk=2\r\n");
+    setModifiedTime(file, time);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 2);
+}
+
+TEST(ProfileCacheTest, SameSizeSameTimeChangeOfAnOldFileIsSeen) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("old.rzf").toStdString();
+    tf::test::writeBytes(file, "[s]\r\nk=1\r\n");
+    const timespec hourAgo{::time(nullptr) - 3600, 123456789};
+    setModifiedTime(file, hourAgo);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 1);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 1);
+    // The status change time cannot be set back; let the clock move on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    tf::test::writeBytes(file, "[s]\r\nk=2\r\n");
+    setModifiedTime(file, hourAgo);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 2);
+}
+
+TEST(ProfileCacheTest, FileReplacedByAnotherOfTheSameSizeAndTimeIsSeen) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("f.rzf").toStdString();
+    const std::string other = dir.filePath("other.rzf").toStdString();
+    tf::test::writeBytes(file, "[s]\r\nk=1\r\n");
+    const timespec hourAgo{::time(nullptr) - 3600, 0};
+    setModifiedTime(file, hourAgo);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 1);
+    tf::test::writeBytes(other, "[s]\r\nk=3\r\n");
+    setModifiedTime(other, hourAgo);
+    ASSERT_EQ(std::rename(other.c_str(), file.c_str()), 0);
+    EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 3);
+}
+
+TEST(ProfileCacheTest, WritesAfterAnOutsideChangeBuildOnTheChange) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("f.rzf").toStdString();
+    ASSERT_TRUE(WritePrivateProfileStringA("s", "a", "1", file.c_str()));
+    tf::test::writeBytes(file, "[s]\r\nb=2\r\n");
+    ASSERT_TRUE(WritePrivateProfileStringA("s", "c", "3", file.c_str()));
+    EXPECT_EQ(tf::test::readBytes(file), "[s]\r\nb=2\r\nc=3\r\n");
+}
+
+TEST(ProfileCacheTest, ManyFilesInTurn) {
+    QTemporaryDir dir;
+    std::vector<std::string> files;
+    for (int i = 0; i < 20; ++i) {
+        files.push_back(dir.filePath(QString("f%1.rzf").arg(i)).toStdString());
+        ASSERT_TRUE(
+            WritePrivateProfileStringA("s", "k", std::to_string(i).c_str(), files.back().c_str()));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, files[i].c_str()), i);
+        }
+    }
+}
+
+} // namespace
