@@ -66,7 +66,11 @@
 //                     rows per lane style (trapezoid, narrow, wide); inside a
 //                     group: half court basket at the bottom (rows 0-145),
 //                     basket at the top (146-291), full court (292-584,
-//                     160 x 293). Same geometry as the canvas strips, scaled.
+//                     160 x 293). Same geometry as the canvas strips, scaled to
+//                     160 wide. The full court block is the canvas's wide view
+//                     centred in 160 x 146 with every row doubled, so the
+//                     page's StretchBlt to half height shows it as the canvas
+//                     will paint it.
 //   "courtSheetWhite" 160 x 1755 Mono, the same lines white (1) on black (0)
 //                     (SRCPAINT source).
 //   "courtPreviewParquet" 160 x 146 RGB32 parquet.
