@@ -1,6 +1,7 @@
 #include "dialogs/notes_form.h"
 
 #include "dialogs/font_setting.h"
+#include "document/drawing_settings.h"
 #include "document/notes.h"
 #include "document/profile_access.h"
 #include "resources/string_table.h"
@@ -35,8 +36,8 @@ void NotesForm::Form_Load() {
     m_loaded = true;
     trapErrors(m_services, [&] {
         setCaptions();
-        const FontSetting font = readDialogFontSetting(m_state.drawingFile);
-        applyFont(font.face, font.charset);
+        const FontSetting font = readFontSetting(m_state.drawingFile);
+        applyFont(QString::fromStdString(font.face), font.charset);
         // The stored note, or the default text the box already holds.
         const QString note = QString::fromStdString(
             noteForSave(m_state.drawingFile, m_state.seqCurr, m_text2.charset));

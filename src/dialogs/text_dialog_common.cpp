@@ -1,6 +1,7 @@
 #include "dialogs/text_dialog_common.h"
 
 #include "dialogs/font_setting.h"
+#include "document/drawing_settings.h"
 
 #include <QDialog>
 
@@ -20,10 +21,10 @@ void showStoreFailure(Services& services, const std::string& drawingFile) {
 }
 
 FontChoice chooseDrawingFont(Services& services, const std::string& drawingFile) {
-    const FontSetting font = readDialogFontSetting(drawingFile);
+    const FontSetting font = readFontSetting(drawingFile);
     showMessage(services, kFontButtonHint, MsgIcon::Information, MsgButtons::Ok, kProgramTitle);
     FontRequest request;
-    request.name = font.face;
+    request.name = QString::fromStdString(font.face);
     request.charset = font.charset;
     request.size = 12;
     request.effects = false;

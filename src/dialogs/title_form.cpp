@@ -2,6 +2,7 @@
 
 #include "dialogs/font_setting.h"
 #include "dialogs/headline.h"
+#include "document/drawing_settings.h"
 #include "document/profile_access.h"
 #include "platform/codepage.h"
 #include "platform/profile.h"
@@ -49,8 +50,8 @@ void TitleForm::Form_Load() {
     m_loaded = true;
     trapErrors(m_services, [&] {
         setCaptions();
-        const FontSetting font = readDialogFontSetting(m_state.drawingFile);
-        applyFont(font.face, font.charset);
+        const FontSetting font = readFontSetting(m_state.drawingFile);
+        applyFont(QString::fromStdString(font.face), font.charset);
         m_state.fontCharset = font.charset;
         m_headline = toCodePage(m_text2.text.toStdString(), m_text2.charset);
     });

@@ -132,31 +132,10 @@ TEST(TextDialogsHeadline, CharactersStoredAsTheSeparatorAreKnown) {
     EXPECT_FALSE(storesAsHeadlineSeparator(0x3050, 128)); // 0xAE only as its second byte
 }
 
-struct FontSettingCase {
-    std::string stored;
-    QString face;
-    int charset;
-};
-
-TEST(TextDialogsFontSetting, StoredValuesGiveFaceAndCharset) {
-    const FontSettingCase cases[] = {
-        {"Arial,238,", "Arial", 238},
-        {"Courier New,204,", "Courier New", 204},
-        {"Tahoma,x,", "Tahoma", 238},
-        {"Tahoma,161", "Tahoma", 238},
-        {"Tahoma", "Arial", 238},
-        {"", "Arial", 238},
-        {"Tahoma,999,", "Tahoma", 238},
-        {"Tahoma,-1,", "Tahoma", 238},
-        {",0,", "", 0},
-    };
-    for (const FontSettingCase& c : cases) {
-        SCOPED_TRACE(c.stored);
-        const FontSetting setting = parseFontSetting(c.stored);
-        EXPECT_EQ(setting.face, c.face);
-        EXPECT_EQ(setting.charset, c.charset);
-    }
+TEST(TextDialogsFontSetting, StoredAsFaceCharsetAndAComma) {
     EXPECT_EQ(fontSettingValue("Courier New", 204), "Courier New,204,");
+    // The face is text of the code page of its own character set.
+    EXPECT_EQ(fontSettingValue(QStringLiteral("\u0410\u0431"), 204), "\xC0\xE1,204,");
 }
 
 } // namespace
