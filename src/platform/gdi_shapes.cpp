@@ -27,10 +27,10 @@ bool Ellipse(PictureSurface& dst, int left, int top, int right, int bottom) {
     if (dst.pixels().isNull()) {
         return false;
     }
-    const int l = std::min(left, right);
-    const int r = std::max(left, right);
-    const int t = std::min(top, bottom);
-    const int b = std::max(top, bottom);
+    const double l = std::min(left, right);
+    const double r = std::max(left, right);
+    const double t = std::min(top, bottom);
+    const double b = std::max(top, bottom);
     if (r - l < 1 || b - t < 1) {
         return true; // an empty box draws nothing
     }

@@ -129,6 +129,9 @@ void PictureSurface::clear() {
     if (m_image.isNull()) {
         return;
     }
+    if (m_image.format() != QImage::Format_RGB32) {
+        m_image = m_image.convertToFormat(QImage::Format_RGB32);
+    }
     m_image.fill(toPixel(m_back));
     if (m_picture.isNull()) {
         return;

@@ -161,7 +161,9 @@ public:
 
     // The persistent image (what a refresh shows; what a snapshot takes).
     const QImage& image() const { return m_image; }
-    QImage& pixels() { return m_image; } // raster calls write here directly
+    // Raster calls write here directly. Whoever writes must keep the image
+    // Format_RGB32; the size may change only through resize() or setPicture().
+    QImage& pixels() { return m_image; }
     QImage snapshot() const { return m_image.copy(); }
 
 private:

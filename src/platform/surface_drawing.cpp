@@ -125,6 +125,9 @@ void PictureSurface::pset(double x, double y, std::optional<Rgb> color) {
     // A round dot: the pixels whose centres lie within half the pen width of the
     // dot's centre, which is the point's pixel centre for odd widths and its
     // top-left corner for even ones (width 2 is a 2 x 2 block, 3 a 3 x 3 block).
+    if (m_image.format() != QImage::Format_RGB32) {
+        m_image = m_image.convertToFormat(QImage::Format_RGB32);
+    }
     const quint32 pixel = toPixel(c);
     const long long w = m_drawWidth;
     const double centre = (w % 2 == 1) ? 0.5 : 0.0;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tf {
 namespace {
 
@@ -120,6 +122,17 @@ TEST(RasterShapes, PolyBezierStrokesWithThePenAndNeverFills) {
     EXPECT_FALSE(PolyBezier(none, {{0, 0}, {1, 1}, {2, 2}}));
     EXPECT_FALSE(PolyBezier(none, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}));
     EXPECT_EQ(probe::count(none, kWhite), 60 * 60);
+}
+
+TEST(RasterShapes, ExtremeCoordinatesFromADamagedDrawingDoNotFail) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    PictureSurface s = pen(kRed, kBlue, FillStyle::Solid, 2);
+    EXPECT_TRUE(Ellipse(s, kMin, kMin, kMax, kMax));
+    EXPECT_TRUE(Ellipse(s, kMax, 0, kMax - 1, 10));
+    EXPECT_TRUE(Polygon(s, {{kMax, 0}, {kMin, 30}, {0, kMax}}));
+    EXPECT_TRUE(PolyBezier(s, {{kMin, kMin}, {kMax, 0}, {0, kMax}, {30, 30}}));
+    EXPECT_EQ(s.width(), 60);
 }
 
 TEST(RasterShapes, InvisiblePenDrawsNoOutline) {
