@@ -74,7 +74,7 @@ TEST(MainWindowModel, LoadOfASavedDrawingShowsSequenceOneOfAll) {
     EXPECT_EQ(model.state().court, 1);
     EXPECT_EQ(model.state().fontCharset, 238);
     EXPECT_FLOAT_EQ(model.scene().offPlayers[0].x, 10);
-    EXPECT_EQ(model.canvas().width(), 360);
+    EXPECT_EQ(model.canvas().width(), 361); // the court strip with its last column
     EXPECT_TRUE(services.messages().empty());
 }
 
@@ -173,7 +173,7 @@ TEST(FrmMain, FileNewClosesWithoutAskingAndReturnsToTheStart) {
     window.Form_Load();
     EXPECT_EQ(window.txtSeq()->text(), "1 of 5");
     EXPECT_EQ(window.pStatus()->text(), " Ready");
-    EXPECT_EQ(window.pic()->shownImage().size(), QSize(360, 330));
+    EXPECT_EQ(window.pic()->shownImage().size(), QSize(361, 330));
     window.model().scene().offPlayers[0].x = 99; // unsaved, and lost
     int back = 0;
     window.onBackToStart = [&] { ++back; };

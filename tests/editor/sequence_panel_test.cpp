@@ -148,7 +148,9 @@ TEST_F(SequencePanelTest, PreviousAndNextStopAtTheEnds) {
 TEST_F(SequencePanelTest, SteppingOverMissingSectionsSaysSo) {
     // Two sections whose second claims to be sequence 4: the count is 4, and
     // sequences 3 and 4 have no section.
-    open("[Frame1]\r\nframe=1\r\noff0=1,1\r\n[Frame2]\r\nframe=4\r\noff0=2,2\r\n", 2);
+    open("[Config]\r\ntxtOff0=1\r\n[Frame1]\r\nframe=1\r\noff0=1,1\r\n[Frame2]\r\nframe=4\r\noff0="
+         "2,2\r\n",
+         2);
     panel->cmdSeqNoUp_Click();
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].text, "Error:Sequence-frame No.4 not exist!");
