@@ -1,13 +1,12 @@
 #include "dialogs/font_chooser_dialog.h"
 #include "dialogs/startup_road.h"
+#include "editor/frm_main.h"
 #include "platform/qt_services.h"
 #include "resources/string_table.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 namespace {
 
@@ -18,17 +17,17 @@ int splashInterval() {
     return ok && ms >= 0 ? ms : tf::StartupRoad::kSplashMs;
 }
 
-// Stands in for the editor until it takes over this step: a window that names
-// the drawing it was given.
-void showDrawingWindow(const tf::MainWindowRequest& request) {
-    auto* window = new QMainWindow;
+// The editor of the drawing the start-up road ends with. File > New and Open
+// close it and bring the start dialog back.
+void showMainWindow(tf::StartupRoad& road, const tf::MainWindowRequest& request) {
+    auto* window =
+        new tf::frmMain(road.services(), road.language(),
+                        request.drawingFile.toLocal8Bit().toStdString(), request.newDrawing);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(tf::kProgramTitle);
-    auto* label = new QLabel(request.drawingFile, window);
-    label->setAlignment(Qt::AlignCenter);
-    window->setCentralWidget(label);
-    window->resize(640, 480);
+    window->onBackToStart = [&road] { road.showStartDialog(); };
     window->show();
+    window->Form_Load();
+    window->activateWindow();
 }
 
 } // namespace
@@ -44,7 +43,7 @@ int main(int argc, char** argv) {
     tf::UiLanguage language;
     tf::StartupRoad road(services, language, QCoreApplication::applicationDirPath());
     road.setOpenMainWindow(
-        [](const tf::MainWindowRequest& request) { showDrawingWindow(request); });
+        [&road](const tf::MainWindowRequest& request) { showMainWindow(road, request); });
     road.showSplash(splashInterval());
     return QApplication::exec();
 }
