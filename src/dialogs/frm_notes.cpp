@@ -52,6 +52,14 @@ void frmNotes::showForm() {
     m_text2->setBoxText(m_form.text2().text);
 }
 
+frmNotes::~frmNotes() {
+    // The boxes outlive the form while the window is taken down; they must
+    // not reach it then.
+    for (QObject* child : children()) {
+        QObject::disconnect(child, nullptr, this, nullptr);
+    }
+}
+
 void frmNotes::done(int result) {
     QDialog::done(result);
     m_form.Form_Unload();

@@ -28,6 +28,8 @@ public:
     QPushButton* cmdFont() const { return m_cmdFont; }
     QPushButton* Command1() const { return m_command1; }
 
+    ~frmNotes() override;
+
     void done(int result) override;
 
 private:

@@ -67,6 +67,14 @@ void frmTitle::showForm() {
     m_text2->setBoxText(m_form.text2().text);
 }
 
+frmTitle::~frmTitle() {
+    // The boxes outlive the form while the window is taken down; they must
+    // not reach it then.
+    for (QObject* child : children()) {
+        QObject::disconnect(child, nullptr, this, nullptr);
+    }
+}
+
 void frmTitle::done(int result) {
     QDialog::done(result);
     m_form.Form_Unload();

@@ -54,6 +54,12 @@ RuledTextEdit::RuledTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     connect(this, &QPlainTextEdit::textChanged, this, &RuledTextEdit::onTextChanged);
 }
 
+RuledTextEdit::~RuledTextEdit() {
+    // The document goes after this part of the object; its last change
+    // signals must not reach onTextChanged.
+    disconnect(this, &QPlainTextEdit::textChanged, this, &RuledTextEdit::onTextChanged);
+}
+
 void RuledTextEdit::setBoxText(const QString& text) {
     m_accepted = text;
     if (boxTextFromWidget(toPlainText()) != text) {

@@ -36,6 +36,7 @@ class RuledTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit RuledTextEdit(QWidget* parent = nullptr);
+    ~RuledTextEdit() override;
 
     void setRules(const TypingRules& rules) { m_rules = rules; }
     const TypingRules& rules() const { return m_rules; }
