@@ -48,6 +48,7 @@ FontChooserDialog::FontChooserDialog(const FontRequest& request, QWidget* parent
     buildFaceList(preset.face);
 
     m_styleList = new QListWidget(this);
+    m_styleList->setMaximumWidth(140);
     for (FontStyle style : kStyles) {
         m_styleList->addItem(fontStyleName(style));
     }
@@ -69,7 +70,9 @@ FontChooserDialog::FontChooserDialog(const FontRequest& request, QWidget* parent
     auto* effectsLayout = new QVBoxLayout(m_effects);
     effectsLayout->addWidget(m_strikeout);
     effectsLayout->addWidget(m_underline);
-    effectsLayout->addWidget(new QLabel(QStringLiteral("Color:"), m_effects));
+    auto* colorLabel = new QLabel(QStringLiteral("&Color:"), m_effects);
+    colorLabel->setBuddy(m_color);
+    effectsLayout->addWidget(colorLabel);
     effectsLayout->addWidget(m_color);
     effectsLayout->addStretch(1);
     m_effects->setVisible(m_effectsOffered);
@@ -83,17 +86,25 @@ FontChooserDialog::FontChooserDialog(const FontRequest& request, QWidget* parent
     for (const ScriptEntry& entry : fontScripts()) {
         m_script->addItem(entry.name, entry.charset);
     }
+    auto* scriptLabel = new QLabel(QStringLiteral("Sc&ript:"), sampleBox);
+    scriptLabel->setBuddy(m_script);
     auto* sampleLayout = new QVBoxLayout(sampleBox);
     sampleLayout->addWidget(m_sample, 1);
-    sampleLayout->addWidget(new QLabel(QStringLiteral("Script:"), sampleBox));
+    sampleLayout->addWidget(scriptLabel);
     sampleLayout->addWidget(m_script);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("&Font:"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Font st&yle:"), this), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("&Size:"), this), 0, 2);
+    auto* faceLabel = new QLabel(QStringLiteral("&Font:"), this);
+    faceLabel->setBuddy(m_faceEdit);
+    auto* styleLabel = new QLabel(QStringLiteral("Font st&yle:"), this);
+    styleLabel->setBuddy(m_styleList);
+    auto* sizeLabel = new QLabel(QStringLiteral("&Size:"), this);
+    sizeLabel->setBuddy(m_sizeEdit);
+    grid->addWidget(faceLabel, 0, 0);
+    grid->addWidget(styleLabel, 0, 1);
+    grid->addWidget(sizeLabel, 0, 2);
     grid->addWidget(m_faceEdit, 1, 0);
     grid->addWidget(m_sizeEdit, 1, 2);
     grid->addWidget(m_faceList, 2, 0);

@@ -51,6 +51,8 @@ void RuledLineEdit::onTextEdited(const QString& text) {
 RuledTextEdit::RuledTextEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
     connect(this, &QPlainTextEdit::textChanged, this, &RuledTextEdit::onTextChanged);
 }
 
