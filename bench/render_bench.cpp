@@ -2,6 +2,7 @@
 // plain one (goal: at most 1 ms), plus the layers of the busy one on their own
 // to show where the time goes.
 
+#include "platform/raster_ops.h"
 #include "platform/scripted_services.h"
 #include "render/canvas_painter.h"
 
@@ -197,6 +198,41 @@ void BM_BusyLayer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BusyLayer)->ArgName("layer")->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+
+// The surface calls the line painters make most, 1000 of each: 5-unit pieces,
+// wave arcs of radius 2.5, path dots and arrowheads.
+void BM_SurfaceCalls(benchmark::State& state) {
+    PictureSurface canvas(530, 290);
+    const int kind = static_cast<int>(state.range(0));
+    canvas.setDrawWidth(static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            const double x = 10 + (i % 100) * 5;
+            const double y = 10 + (i / 100) * 20;
+            switch (kind) {
+            case 0:
+                canvas.line(x, y, x + 3, y + 4, rgb(255, 0, 0));
+                break;
+            case 1:
+                canvas.arc(x + 2.5, y, 2.5, 0, 3.141, rgb(255, 0, 0));
+                break;
+            case 2:
+                canvas.pset(x, y, rgb(255, 0, 0));
+                break;
+            case 3:
+                Polygon(canvas, {QPoint(static_cast<int>(x), static_cast<int>(y)),
+                                 QPoint(static_cast<int>(x) - 6, static_cast<int>(y) + 3),
+                                 QPoint(static_cast<int>(x) - 6, static_cast<int>(y) - 3)});
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_SurfaceCalls)
+    ->ArgNames({"call", "width"})
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 2}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

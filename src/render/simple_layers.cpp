@@ -6,6 +6,9 @@
 #include "platform/raster_ops.h"
 #include "platform/rounding.h"
 
+#include <cmath>
+#include <cstdint>
+
 namespace tf {
 
 namespace {
@@ -103,15 +106,46 @@ void CanvasPainter::drawBalls() {
 }
 
 void CanvasPainter::drawCurvePaths() {
+    // A recorded path holds a point per mouse move, so a shown sequence can have
+    // tens of thousands of dots: with a one-pixel pen in pixel units a dot is one
+    // pixel, written straight into the image (what pset does, without its
+    // per-call set-up).
+    const bool direct = m_canvas.drawWidth() <= 1 && m_canvas.drawStyle() != PenStyle::Invisible &&
+                        m_canvas.scaleMode() == ScaleMode::Pixels;
+    const Rgb colour = m_drawing.colorLine;
+    const std::uint32_t pixel = toPixel(colour);
+    QImage& image = m_canvas.pixels();
+    const int w = image.width();
+    const int h = image.height();
+    auto* bits = direct ? reinterpret_cast<std::uint32_t*>(image.bits()) : nullptr;
+    const auto stride = static_cast<std::ptrdiff_t>(image.bytesPerLine() / 4);
+    const Point* last = nullptr;
+
     for (const CurveList* list : {&m_scene.offCurves, &m_scene.defCurves, &m_scene.ballCurves}) {
         if (!hasCurves(*list)) {
             continue;
         }
         for (const CurvePath& path : *list) {
             for (const Point& p : path.pts) {
-                m_canvas.pset(p.x, p.y, m_drawing.colorLine);
+                last = &p;
+                if (!direct) {
+                    m_canvas.pset(p.x, p.y, colour);
+                    continue;
+                }
+                if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+                    continue;
+                }
+                const int x = roundHalfEven(p.x);
+                const int y = roundHalfEven(p.y);
+                if (x >= 0 && y >= 0 && x < w && y < h) {
+                    bits[y * stride + x] = pixel;
+                }
             }
         }
+    }
+    if (direct && last != nullptr) {
+        m_canvas.setCurrentX(last->x);
+        m_canvas.setCurrentY(last->y);
     }
 }
 

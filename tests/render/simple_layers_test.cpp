@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tf {
 namespace {
 
@@ -205,6 +207,35 @@ TEST(DrawCurvePaths, DotsOfEveryRealListInTheLineColour) {
     // A real list paints every point, (0, 0) included; the reset offCurves does not
     // add anything of its own.
     EXPECT_EQ(test::countColour(rig.canvas.image(), dot), 6);
+}
+
+TEST(DrawCurvePaths, WidePenDotsAndPointsOffTheCanvas) {
+    const CurvePath path{0,
+                         {{50, 50},
+                          {-3, 10},
+                          {400, 10},
+                          {10, 1e9f},
+                          {std::numeric_limits<float>::quiet_NaN(), 5},
+                          {60.5f, 70.5f}}};
+    for (int width : {1, 3}) {
+        SCOPED_TRACE(width);
+        PainterRig rig;
+        rig.plainField();
+        rig.canvas.setDrawWidth(width);
+        rig.scene.offCurves = {path};
+        rig.painter.drawCurvePaths();
+        EXPECT_EQ(rig.at(50, 50), rig.drawing.colorLine);
+        EXPECT_EQ(rig.at(60, 70), rig.drawing.colorLine); // ties to even
+        const int dots = test::countColour(rig.canvas.image(), rig.drawing.colorLine);
+        if (width == 1) {
+            EXPECT_EQ(dots, 2);
+        } else {
+            EXPECT_GT(dots, 4); // a dot of the pen width
+        }
+        EXPECT_EQ(rig.canvas.drawWidth(), width);
+        EXPECT_FLOAT_EQ(static_cast<float>(rig.canvas.currentX()), 60.5f);
+        EXPECT_FLOAT_EQ(static_cast<float>(rig.canvas.currentY()), 70.5f);
+    }
 }
 
 TEST(ShowHide, TogglesThePathsAndRepaints) {
