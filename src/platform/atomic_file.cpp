@@ -85,10 +85,16 @@ int createTemporary(const fs::path& folder, const fs::path& target, fs::path& na
     for (int attempt = 0; attempt < 100; ++attempt) {
         timespec now{};
         ::clock_gettime(CLOCK_REALTIME, &now);
-        const std::string unique = std::to_string(::getpid()) + "-" +
-                                   std::to_string(counter.fetch_add(1)) + "-" +
-                                   std::to_string(now.tv_nsec);
-        name = folder / ("." + target.filename().string() + "." + unique + ".tmp");
+        std::string leaf = ".";
+        leaf.append(target.filename().string());
+        for (const long long part :
+             {static_cast<long long>(::getpid()), static_cast<long long>(counter.fetch_add(1)),
+              static_cast<long long>(now.tv_nsec)}) {
+            leaf.push_back('.');
+            leaf.append(std::to_string(part));
+        }
+        leaf.append(".tmp");
+        name = folder / leaf;
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;

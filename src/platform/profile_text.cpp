@@ -1,6 +1,7 @@
 #include "platform/profile_text.h"
 
-#include <iterator>
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace tf::profile {
@@ -88,52 +89,91 @@ ProfileText::ProfileText(std::string bytes) : m_original(std::move(bytes)) {
 
 void ProfileText::parse() {
     const std::string_view all = m_original;
+    const auto find = [&](char c, std::size_t from) {
+        const void* at =
+            from < all.size() ? std::memchr(all.data() + from, c, all.size() - from) : nullptr;
+        return at == nullptr ? all.size()
+                             : static_cast<std::size_t>(static_cast<const char*>(at) - all.data());
+    };
+    std::size_t nextCr = find('\r', 0);
+    std::size_t nextLf = find('\n', 0);
     Section* section = nullptr;
     std::size_t pos = 0;
     while (pos < all.size()) {
-        Line line;
-        std::size_t end = all.find_first_of(kCrLf, pos);
-        if (end == std::string_view::npos) {
-            end = all.size();
+        if (nextCr < pos) {
+            nextCr = find('\r', pos);
         }
+        if (nextLf < pos) {
+            nextLf = find('\n', pos);
+        }
+        const std::size_t end = std::min(nextCr, nextLf);
+        Line line;
         line.content = all.substr(pos, end - pos);
         std::size_t next = end;
         if (next < all.size()) {
             const bool crLf = all[next] == '\r' && next + 1 < all.size() && all[next + 1] == '\n';
             line.end = crLf ? LineEnd::CrLf : (all[next] == '\r' ? LineEnd::Cr : LineEnd::Lf);
             next += crLf ? 2 : 1;
-            const std::size_t text = all.find_first_not_of(kCrLf, next);
-            const std::size_t blanksEnd = text == std::string_view::npos ? all.size() : text;
+            std::size_t blanksEnd = next;
+            while (blanksEnd < all.size() && (all[blanksEnd] == '\r' || all[blanksEnd] == '\n')) {
+                ++blanksEnd;
+            }
             line.blankLines = all.substr(next, blanksEnd - next);
             next = blanksEnd;
         }
         // A byte-order mark some editors put before the first line is not text.
         line.afterBom = pos == 0 && line.content.starts_with(kUtf8Bom);
-        const LineMeaning meant = meaning(line, section != nullptr);
-        line.kind = meant.kind;
-        const LineIt it = m_lines.insert(m_lines.end(), line);
-        if (meant.kind == LineKind::Header) {
-            section = &addSection(it);
-        } else if (meant.kind == LineKind::Key) {
-            indexKey(*section, it, meant.name);
+        const LineId id = appendLine(line);
+        const LineKind kind = meaning(id, section != nullptr).kind;
+        m_lines[id].kind = kind;
+        if (kind == LineKind::Header) {
+            section = &addSection(id);
         }
         pos = next;
     }
 }
 
-LineMeaning ProfileText::meaning(const Line& line, bool inSection) {
+ProfileText::LineId ProfileText::appendLine(Line line) {
+    const LineId id = m_lines.size();
+    line.previous = m_last;
+    line.next = kNoLine;
+    m_lines.push_back(line);
+    if (m_last == kNoLine) {
+        m_first = id;
+    } else {
+        m_lines[m_last].next = id;
+    }
+    m_last = id;
+    return id;
+}
+
+LineMeaning ProfileText::meaning(LineId id, bool inSection) const {
+    const Line& line = m_lines[id];
     return classify(line.afterBom ? line.content.substr(kUtf8Bom.size()) : line.content, inSection);
 }
 
-ProfileText::Section& ProfileText::addSection(LineIt header) {
+ProfileText::Section& ProfileText::addSection(LineId header) {
     Section& section = m_sections.emplace_back();
     section.header = header;
     section.lastKey = header;
-    m_byName[lowerAscii(meaning(*header, false).name)].sections.push_back(&section);
+    m_byName[lowerAscii(meaning(header, false).name)].sections.push_back(&section);
     return section;
 }
 
-void ProfileText::indexKey(Section& section, LineIt line, std::string_view name) {
+void ProfileText::indexKeys(Section& section) const {
+    if (section.indexed) {
+        return;
+    }
+    section.indexed = true;
+    for (LineId id = m_lines[section.header].next;
+         id != kNoLine && m_lines[id].kind != LineKind::Header; id = m_lines[id].next) {
+        if (m_lines[id].kind == LineKind::Key) {
+            indexKey(section, id, meaning(id, true).name);
+        }
+    }
+}
+
+void ProfileText::indexKey(Section& section, LineId line, std::string_view name) const {
     const auto [it, added] = section.keys.try_emplace(lowerAscii(name), line);
     if (!added) {
         ++section.repeats[it->first];
@@ -146,15 +186,17 @@ ProfileText::Section* ProfileText::findSection(std::string_view section) const {
     if (it == m_byName.end() || it->second.first >= it->second.sections.size()) {
         return nullptr;
     }
-    return it->second.sections[it->second.first];
+    Section* found = it->second.sections[it->second.first];
+    indexKeys(*found);
+    return found;
 }
 
-ProfileText::LineIt ProfileText::endOfSection(LineIt header) {
-    LineIt it = std::next(header);
-    while (it != m_lines.end() && it->kind != LineKind::Header) {
-        ++it;
+ProfileText::LineId ProfileText::endOfSection(LineId header) const {
+    LineId id = m_lines[header].next;
+    while (id != kNoLine && m_lines[id].kind != LineKind::Header) {
+        id = m_lines[id].next;
     }
-    return it;
+    return id;
 }
 
 std::optional<std::string_view> ProfileText::value(std::string_view section,
@@ -167,14 +209,14 @@ std::optional<std::string_view> ProfileText::value(std::string_view section,
     if (it == found->keys.end()) {
         return std::nullopt;
     }
-    return meaning(*it->second, true).value;
+    return meaning(it->second, true).value;
 }
 
 std::vector<std::string_view> ProfileText::sectionNames() const {
     std::vector<std::string_view> names;
     for (const Section& section : m_sections) {
         if (!section.removed) {
-            names.push_back(meaning(*section.header, false).name);
+            names.push_back(meaning(section.header, false).name);
         }
     }
     return names;
@@ -186,10 +228,10 @@ std::optional<std::vector<std::string_view>> ProfileText::keyNames(std::string_v
         return std::nullopt;
     }
     std::vector<std::string_view> names;
-    for (auto it = std::next(found->header); it != m_lines.end() && it->kind != LineKind::Header;
-         ++it) {
-        if (it->kind == LineKind::Key) {
-            names.push_back(meaning(*it, true).name);
+    for (LineId id = m_lines[found->header].next;
+         id != kNoLine && m_lines[id].kind != LineKind::Header; id = m_lines[id].next) {
+        if (m_lines[id].kind == LineKind::Key) {
+            names.push_back(meaning(id, true).name);
         }
     }
     return names;
@@ -200,42 +242,63 @@ std::string_view ProfileText::store(std::string text) {
     return m_edited.emplace_back(std::move(text));
 }
 
-void ProfileText::setLine(Line& line, std::string_view content, bool inSection) {
+void ProfileText::setLine(LineId id, std::string_view content, bool inSection) {
+    Line& line = m_lines[id];
     line.content = content;
     line.end = LineEnd::CrLf;
     line.afterBom = false;
     line.kind = classify(content, inSection).kind;
 }
 
-void ProfileText::ensureLineEnd(Line& line) {
-    if (line.end == LineEnd::None) {
-        line.end = LineEnd::CrLf;
+void ProfileText::ensureLineEnd(LineId id) {
+    if (m_lines[id].end == LineEnd::None) {
+        m_lines[id].end = LineEnd::CrLf;
     }
 }
 
-void ProfileText::removeLine(LineIt line) {
-    if (line->blankLines.empty()) {
-        m_lines.erase(line);
+void ProfileText::removeLine(LineId id) {
+    Line& line = m_lines[id];
+    if (!line.blankLines.empty()) {
+        // The empty lines that followed it stay: the first of them takes its place.
+        const std::string_view blanks = line.blankLines;
+        const bool crLf = blanks.starts_with(kCrLf);
+        line.content = {};
+        line.end = crLf ? LineEnd::CrLf : (blanks.front() == '\r' ? LineEnd::Cr : LineEnd::Lf);
+        line.blankLines = blanks.substr(crLf ? 2 : 1);
+        line.kind = LineKind::Blank;
+        line.afterBom = false;
         return;
     }
-    // The empty lines that followed it stay: the first of them takes its place.
-    const std::string_view blanks = line->blankLines;
-    const bool crLf = blanks.starts_with(kCrLf);
-    line->content = {};
-    line->end = crLf ? LineEnd::CrLf : (blanks.front() == '\r' ? LineEnd::Cr : LineEnd::Lf);
-    line->blankLines = blanks.substr(crLf ? 2 : 1);
-    line->kind = LineKind::Blank;
-    line->afterBom = false;
+    if (line.previous == kNoLine) {
+        m_first = line.next;
+    } else {
+        m_lines[line.previous].next = line.next;
+    }
+    if (line.next == kNoLine) {
+        m_last = line.previous;
+    } else {
+        m_lines[line.next].previous = line.previous;
+    }
 }
 
-ProfileText::LineIt ProfileText::insertAfter(LineIt line, std::string text) {
+ProfileText::LineId ProfileText::insertAfter(LineId after, std::string text) {
     // The new line goes between the line and the empty lines that followed it.
-    ensureLineEnd(*line);
-    const LineIt added = m_lines.insert(std::next(line), Line{});
-    added->blankLines = line->blankLines;
-    line->blankLines = {};
-    setLine(*added, store(std::move(text)), true);
-    return added;
+    ensureLineEnd(after);
+    const LineId id = m_lines.size();
+    Line line;
+    line.previous = after;
+    line.next = m_lines[after].next;
+    line.blankLines = m_lines[after].blankLines;
+    m_lines.push_back(line);
+    m_lines[after].blankLines = {};
+    m_lines[after].next = id;
+    if (line.next == kNoLine) {
+        m_last = id;
+    } else {
+        m_lines[line.next].previous = id;
+    }
+    setLine(id, store(std::move(text)), true);
+    return id;
 }
 
 bool ProfileText::setValue(std::string_view section, std::string_view key, std::string_view value) {
@@ -246,16 +309,17 @@ bool ProfileText::setValue(std::string_view section, std::string_view key, std::
     Section* found = findSection(section);
     if (found == nullptr) {
         // A new section goes to the end of the file with its first key.
+        if (m_last != kNoLine) {
+            ensureLineEnd(m_last);
+        }
         std::string headerText;
         headerText.append("[").append(section).append("]");
-        if (!m_lines.empty()) {
-            ensureLineEnd(m_lines.back());
-        }
-        const LineIt header = m_lines.insert(m_lines.end(), Line{});
-        setLine(*header, store(std::move(headerText)), false);
+        const LineId header = appendLine(Line{});
+        setLine(header, store(std::move(headerText)), false);
         Section& added = addSection(header);
-        const LineIt line = insertAfter(header, std::move(text));
-        const LineMeaning meant = meaning(*line, true);
+        added.indexed = true;
+        const LineId line = insertAfter(header, std::move(text));
+        const LineMeaning meant = meaning(line, true);
         if (meant.kind == LineKind::Key) {
             indexKey(added, line, meant.name);
         }
@@ -265,22 +329,22 @@ bool ProfileText::setValue(std::string_view section, std::string_view key, std::
     const auto existing = found->keys.find(lowerAscii(key));
     if (existing != found->keys.end()) {
         // The line keeps the key as the file spells it.
-        Line& line = *existing->second;
-        const std::string_view name = meaning(line, true).name;
+        const LineId id = existing->second;
+        const std::string_view name = meaning(id, true).name;
         std::string replaced;
         replaced.reserve(name.size() + 1 + value.size());
         replaced.append(name).append("=").append(value);
-        if (line.content == replaced && line.end == LineEnd::CrLf) {
+        if (m_lines[id].content == replaced && m_lines[id].end == LineEnd::CrLf) {
             return false;
         }
-        setLine(line, store(std::move(replaced)), true);
+        setLine(id, store(std::move(replaced)), true);
         return true;
     }
 
     // A new key follows the section's last key line, so it stands before any
     // comment lines that close the section.
-    const LineIt line = insertAfter(found->lastKey, std::move(text));
-    const LineMeaning meant = meaning(*line, true);
+    const LineId line = insertAfter(found->lastKey, std::move(text));
+    const LineMeaning meant = meaning(line, true);
     if (meant.kind == LineKind::Key) {
         indexKey(*found, line, meant.name);
     }
@@ -297,13 +361,14 @@ bool ProfileText::deleteKey(std::string_view section, std::string_view key) {
     if (entry == found->keys.end()) {
         return false;
     }
-    const LineIt victim = entry->second;
+    const LineId victim = entry->second;
     const auto repeat = found->repeats.find(lower);
     if (repeat != found->repeats.end()) {
         // The next line of the same name becomes the one that reads and writes.
-        LineIt next = std::next(victim);
-        while (next->kind != LineKind::Key || lowerAscii(meaning(*next, true).name) != lower) {
-            ++next;
+        LineId next = m_lines[victim].next;
+        while (m_lines[next].kind != LineKind::Key ||
+               lowerAscii(meaning(next, true).name) != lower) {
+            next = m_lines[next].next;
         }
         entry->second = next;
         if (--repeat->second == 0) {
@@ -313,10 +378,10 @@ bool ProfileText::deleteKey(std::string_view section, std::string_view key) {
         found->keys.erase(entry);
     }
     if (found->lastKey == victim) {
-        LineIt previous = victim;
+        LineId previous = victim;
         do {
-            --previous;
-        } while (previous != found->header && previous->kind != LineKind::Key);
+            previous = m_lines[previous].previous;
+        } while (previous != found->header && m_lines[previous].kind != LineKind::Key);
         found->lastKey = previous;
     }
     removeLine(victim);
@@ -329,14 +394,15 @@ bool ProfileText::deleteSection(std::string_view section) {
         return false;
     }
     // Comments and other lines that are not keys stay where they are.
-    const LineIt end = endOfSection(found->header);
-    for (LineIt it = std::next(found->header); it != end;) {
-        const LineIt line = it++;
-        if (line->kind == LineKind::Key) {
+    const LineId end = endOfSection(found->header);
+    for (LineId id = m_lines[found->header].next; id != end;) {
+        const LineId line = id;
+        id = m_lines[id].next;
+        if (m_lines[line].kind == LineKind::Key) {
             removeLine(line);
         }
     }
-    ++m_byName[lowerAscii(meaning(*found->header, false).name)].first;
+    ++m_byName[lowerAscii(meaning(found->header, false).name)].first;
     removeLine(found->header);
     found->removed = true;
     found->keys.clear();
@@ -359,12 +425,14 @@ std::string ProfileText::bytes() const {
         return {};
     };
     std::size_t size = 0;
-    for (const Line& line : m_lines) {
+    for (LineId id = m_first; id != kNoLine; id = m_lines[id].next) {
+        const Line& line = m_lines[id];
         size += line.content.size() + endOf(line.end).size() + line.blankLines.size();
     }
     std::string out;
     out.reserve(size);
-    for (const Line& line : m_lines) {
+    for (LineId id = m_first; id != kNoLine; id = m_lines[id].next) {
+        const Line& line = m_lines[id];
         out.append(line.content).append(endOf(line.end)).append(line.blankLines);
     }
     return out;

@@ -7,7 +7,6 @@
 // in a small one.
 
 #include <deque>
-#include <list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +49,8 @@ enum class LineEnd : unsigned char { None, Lf, Cr, CrLf };
 struct Line {
     std::string_view content;    // without the line end
     std::string_view blankLines; // the empty lines after the line end, byte for byte
+    std::size_t previous = 0;    // neighbours in file order (ProfileText::kNoLine at the ends)
+    std::size_t next = 0;
     LineEnd end = LineEnd::None; // None only for a last line without a line end
     LineKind kind = LineKind::Blank;
     bool afterBom = false; // the first line of a file that starts with a byte-order mark
@@ -80,14 +81,19 @@ public:
     // bytes() would save memory.
     std::size_t editedBytes() const { return m_editedBytes; }
 
+    static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+
 private:
-    using LineIt = std::list<Line>::iterator;
+    using LineId = std::size_t;
+    // A section's keys are indexed the first time they are needed, so a file
+    // is parsed at the cost of splitting its lines.
     struct Section {
-        LineIt header;
-        LineIt lastKey;                               // the header while the section has no key
-        std::unordered_map<std::string, LineIt> keys; // first line of each name
-        std::unordered_map<std::string, unsigned> repeats; // further lines of a name
+        LineId header = kNoLine;
         bool removed = false;
+        bool indexed = false;
+        LineId lastKey = kNoLine;                     // the header while the section has no key
+        std::unordered_map<std::string, LineId> keys; // first line of each name
+        std::unordered_map<std::string, unsigned> repeats; // further lines of a name
     };
     struct NameSlot {
         std::vector<Section*> sections; // in file order
@@ -96,22 +102,26 @@ private:
 
     void parse();
     Section* findSection(std::string_view section) const;
-    Section& addSection(LineIt header);
-    void indexKey(Section& section, LineIt line, std::string_view name);
-    LineIt endOfSection(LineIt header);
-    static LineMeaning meaning(const Line& line, bool inSection);
+    Section& addSection(LineId header);
+    void indexKeys(Section& section) const;
+    void indexKey(Section& section, LineId line, std::string_view name) const;
+    LineId endOfSection(LineId header) const;
+    LineMeaning meaning(LineId line, bool inSection) const;
     std::string_view store(std::string text);
-    void setLine(Line& line, std::string_view content, bool inSection);
-    void ensureLineEnd(Line& line);
-    void removeLine(LineIt line);
-    LineIt insertAfter(LineIt line, std::string text);
+    LineId appendLine(Line line);
+    void setLine(LineId line, std::string_view content, bool inSection);
+    void ensureLineEnd(LineId line);
+    void removeLine(LineId line);
+    LineId insertAfter(LineId line, std::string text);
 
     std::string m_original;
     std::deque<std::string> m_edited;
     std::size_t m_editedBytes = 0;
-    std::list<Line> m_lines;
-    // Every section ever indexed, deleted ones too, in file order: a new
-    // section always goes to the end of the file.
+    std::vector<Line> m_lines; // in the order made; file order runs through the links
+    LineId m_first = kNoLine;
+    LineId m_last = kNoLine;
+    // Every section ever found, deleted ones too, in file order: a new section
+    // always goes to the end of the file.
     std::deque<Section> m_sections;
     std::unordered_map<std::string, NameSlot> m_byName;
 };
