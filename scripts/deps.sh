@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need,
 # but only when one of them is missing, so a second call costs nothing.
-set -euo pipefail
+# Sourced by scripts/run and scripts/test; run by itself it installs them.
 
 TACTIFORM_PACKAGES=(
+    # build
     cmake ninja-build g++ pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libxkbcommon-dev
+    libgtest-dev libgmock-dev libbenchmark-dev
+    # fonts the drawings name: Arial, Times New Roman, Courier New (Liberation),
+    # Calibri and Cambria (Carlito, Caladea), and the fallback DejaVu
     fonts-liberation fonts-liberation2 fonts-dejavu-core
-    xvfb xauth xdotool x11-utils xclip imagemagick
+    fonts-crosextra-carlito fonts-crosextra-caladea
+    # end-to-end tests: a real X server, input, screenshots, clipboard, PDFs
+    xvfb xauth xdotool x11-utils xclip imagemagick poppler-utils
 )
 
 ensure_packages() {
@@ -23,10 +28,20 @@ ensure_packages() {
         return 0
     fi
     echo "Installing missing packages: ${missing[*]}"
-    local sudo=""
+    local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
+        if ! command -v sudo >/dev/null; then
+            echo "Missing packages and no sudo: install them as root: ${missing[*]}" >&2
+            return 1
+        fi
+        sudo=(sudo)
     fi
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    set -euo pipefail
+    ensure_packages
+fi

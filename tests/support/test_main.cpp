@@ -1,7 +1,14 @@
+#include "lsan_suppressions.h"
+
 #include <QApplication>
 #include <QByteArray>
 
 #include <gtest/gtest.h>
+
+// LeakSanitizer's built-in suppressions for every test program, so a run by
+// hand and the test listing at build time (which gets no test environment)
+// judge leaks the same way as CTest does.
+extern "C" const char* __lsan_default_suppressions() { return kLsanSuppressions; }
 
 // Every test program gets one QApplication; without a display it runs offscreen.
 // Test discovery runs the program at build time without the test environment,

@@ -1,0 +1,309 @@
+#!/usr/bin/env bash
+# Harness for the end-to-end tests: the real program in a real X window under
+# Xvfb, driven with xdotool. Every tests/e2e/test_*.sh sources this file:
+#
+#   source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
+#
+# CTest passes the program path and the test data folder as $1 and $2.
+# Sourcing starts Xvfb on a free display with a fresh HOME and
+# XDG_RUNTIME_DIR; an exit trap ends the program and Xvfb and removes the
+# temporary folder. A failing step prints why, with the program's output.
+
+set -euo pipefail
+
+E2E_PROGRAM=${1:-${E2E_PROGRAM:-}}
+E2E_DATA=${2:-${E2E_DATA:-}}
+E2E_TIMEOUT=${E2E_TIMEOUT:-30}   # seconds to wait for a window
+E2E_PAUSE=${E2E_PAUSE:-0.3}      # seconds after each key, click or menu
+
+if [ -z "$E2E_PROGRAM" ] || [ ! -x "$E2E_PROGRAM" ]; then
+    echo "e2e: no program to test (got '${E2E_PROGRAM}')" >&2
+    exit 1
+fi
+E2E_PROGRAM=$(cd "$(dirname "$E2E_PROGRAM")" && pwd)/$(basename "$E2E_PROGRAM")
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tactiform-e2e.XXXXXX")
+E2E_LOG="$E2E_TMP/program.log"
+E2E_PID=""
+E2E_XVFB_PID=""
+E2E_DISPLAY=""
+
+e2e_log() { echo "e2e: $*" >&2; }
+
+e2e_cleanup() {
+    local rc=$?
+    if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
+        kill -TERM "$E2E_PID" 2>/dev/null || true
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
+            kill -0 "$E2E_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$E2E_PID" 2>/dev/null || true
+        wait "$E2E_PID" 2>/dev/null || true
+    fi
+    if [ -n "$E2E_XVFB_PID" ]; then
+        kill -TERM "$E2E_XVFB_PID" 2>/dev/null || true
+        wait "$E2E_XVFB_PID" 2>/dev/null || true
+    fi
+    if [ "$rc" -ne 0 ] && [ -s "$E2E_LOG" ]; then
+        e2e_log "program output:"
+        sed 's/^/    /' "$E2E_LOG" >&2
+    fi
+    if [ "$rc" -ne 0 ] && [ -n "${E2E_KEEP_ON_FAILURE:-}" ]; then
+        e2e_log "kept $E2E_TMP"
+    else
+        rm -rf "$E2E_TMP"
+    fi
+    exit "$rc"
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM
+
+e2e_fail() {
+    e2e_log "FAIL: $*"
+    exit 1
+}
+
+# A display is free when neither its lock file nor its socket exists; a race
+# with another starter shows as an Xvfb that dies at once, and the next
+# display is tried.
+e2e_start_xvfb() {
+    local n
+    for n in 90 91 92 93 94 95 96 97 98 99; do
+        if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
+            continue
+        fi
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
+        E2E_XVFB_PID=$!
+        local i
+        for i in $(seq 1 100); do
+            if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+                break
+            fi
+            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                E2E_DISPLAY=":$n"
+                export DISPLAY=":$n"
+                return 0
+            fi
+            sleep 0.05
+        done
+        kill -TERM "$E2E_XVFB_PID" 2>/dev/null || true
+        wait "$E2E_XVFB_PID" 2>/dev/null || true
+        E2E_XVFB_PID=""
+    done
+    e2e_fail "no free X display in :90 to :99 for Xvfb"
+}
+
+e2e_fresh_home() {
+    export HOME="$E2E_TMP/home"
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    export XDG_CONFIG_HOME="$HOME/.config"
+    export XDG_CACHE_HOME="$HOME/.cache"
+    export XDG_DATA_HOME="$HOME/.local/share"
+    mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+}
+
+# Starts the program with the given arguments in the background; its output
+# goes to the log shown when the test fails.
+e2e_start_program() {
+    (cd "$E2E_TMP" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM" "$@") >"$E2E_LOG" 2>&1 &
+    E2E_PID=$!
+}
+
+e2e_program_running() {
+    [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null
+}
+
+# Prints the id of the first visible window whose name matches the extended
+# regular expression (case-insensitive), waiting up to TIMEOUT seconds.
+e2e_wait_window() {
+    local pattern=$1
+    local timeout=${2:-$E2E_TIMEOUT}
+    local deadline=$((SECONDS + timeout))
+    local id
+    while [ "$SECONDS" -le "$deadline" ]; do
+        id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        if ! e2e_program_running; then
+            e2e_fail "the program ended before a window named /$pattern/ appeared"
+        fi
+        sleep 0.1
+    done
+    e2e_fail "no window named /$pattern/ within ${timeout} s; visible windows: $(e2e_window_names | tr '\n' '|')"
+}
+
+# Waits until no visible window matches the pattern any more.
+e2e_wait_window_gone() {
+    local pattern=$1
+    local timeout=${2:-$E2E_TIMEOUT}
+    local deadline=$((SECONDS + timeout))
+    while [ "$SECONDS" -le "$deadline" ]; do
+        if [ -z "$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true)" ]; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "a window named /$pattern/ is still open after ${timeout} s"
+}
+
+# The names of all visible windows, one a line.
+e2e_window_names() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
+        xdotool getwindowname "$id" 2>/dev/null || true
+    done
+}
+
+e2e_window_name() { xdotool getwindowname "$1"; }
+
+# Prints "X Y WIDTH HEIGHT" of a window on the screen.
+e2e_window_geometry() {
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# There is no window manager: the focus is given directly.
+e2e_focus() {
+    xdotool windowfocus --sync "$1"
+    sleep 0.1
+}
+
+# Sends key names (xdotool's names: Return, Escape, ctrl+s, alt+f ...) to a window.
+e2e_key() {
+    local window=$1
+    shift
+    e2e_focus "$window"
+    local k
+    for k in "$@"; do
+        xdotool key --clearmodifiers "$k"
+        sleep "$E2E_PAUSE"
+    done
+}
+
+# Types text into a window, as from the keyboard.
+e2e_type() {
+    e2e_focus "$1"
+    xdotool type --delay 20 "$2"
+    sleep "$E2E_PAUSE"
+}
+
+# Clicks at a position relative to the window's top-left corner; the button is
+# 1 (left, the default), 2 (middle) or 3 (right).
+e2e_click() {
+    local window=$1 x=$2 y=$3 button=${4:-1}
+    xdotool mousemove --window "$window" --sync "$x" "$y"
+    xdotool click "$button"
+    sleep "$E2E_PAUSE"
+}
+
+# Drags with the left button from one window-relative position to another.
+e2e_drag() {
+    local window=$1 x1=$2 y1=$3 x2=$4 y2=$5
+    xdotool mousemove --window "$window" --sync "$x1" "$y1"
+    xdotool mousedown 1
+    sleep 0.05
+    xdotool mousemove --window "$window" --sync "$(((x1 + x2) / 2))" "$(((y1 + y2) / 2))"
+    sleep 0.05
+    xdotool mousemove --window "$window" --sync "$x2" "$y2"
+    sleep 0.05
+    xdotool mouseup 1
+    sleep "$E2E_PAUSE"
+}
+
+# Saves the whole screen as a PNG file.
+e2e_screenshot() {
+    import -window root "$1"
+}
+
+# Saves one window as a PNG file.
+e2e_window_shot() {
+    import -window "$1" "$2"
+}
+
+# Writes the clipboard's image to a PNG file; fails when it holds none.
+e2e_clipboard_png() {
+    xclip -selection clipboard -t image/png -o >"$1" 2>/dev/null && [ -s "$1" ]
+}
+
+e2e_clipboard_text() {
+    xclip -selection clipboard -o 2>/dev/null
+}
+
+# Asks a window to close, as a window manager's close button does (the
+# WM_DELETE_WINDOW message): the program sees a normal close request.
+e2e_close_window() {
+    python3 - "$1" <<'PY'
+import ctypes
+import sys
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                         ctypes.POINTER(Event)]
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+window = int(sys.argv[1])
+event = Event()
+event.xclient.type = 33  # ClientMessage
+event.xclient.window = window
+event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.xclient.format = 32
+event.xclient.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+event.xclient.data[1] = 0  # CurrentTime
+x.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x.XFlush(display)
+x.XCloseDisplay(display)
+PY
+    sleep "$E2E_PAUSE"
+}
+
+# Waits for the program to end by itself and returns its exit status (a
+# sanitizer's report, a leak included, makes it non-zero); fails after the
+# timeout.
+e2e_wait_exit() {
+    local timeout=${1:-$E2E_TIMEOUT}
+    local deadline=$((SECONDS + timeout))
+    while [ "$SECONDS" -le "$deadline" ]; do
+        if ! e2e_program_running; then
+            local rc=0
+            wait "$E2E_PID" || rc=$?
+            E2E_PID=""
+            return "$rc"
+        fi
+        sleep 0.1
+    done
+    e2e_fail "the program is still running after ${timeout} s"
+}
+
+# Ends the program at once.
+e2e_stop_program() {
+    if e2e_program_running; then
+        kill -TERM "$E2E_PID" 2>/dev/null || true
+        wait "$E2E_PID" 2>/dev/null || true
+    fi
+    E2E_PID=""
+}
+
+e2e_fresh_home
+e2e_start_xvfb
