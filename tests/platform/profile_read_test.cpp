@@ -217,6 +217,15 @@ TEST_F(ProfileReadTest, IntegerReads) {
     }
 }
 
+TEST(ProfileBomTest, ByteOrderMarkBeforeTheFirstHeaderIsSkippedAndKept) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("bom.rzf").toStdString();
+    tf::test::writeBytes(file, "\xEF\xBB\xBF[Config]\r\nline=2\r\n");
+    EXPECT_EQ(GetPrivateProfileIntA("Config", "line", -1, file.c_str()), 2);
+    ASSERT_TRUE(WritePrivateProfileStringA("Config", "line", "3", file.c_str()));
+    EXPECT_EQ(tf::test::readBytes(file), "\xEF\xBB\xBF[Config]\r\nline=3\r\n");
+}
+
 TEST(ProfileMissingFileTest, EveryReadGivesTheDefault) {
     QTemporaryDir dir;
     const std::string file = dir.filePath("none.rzf").toStdString();
