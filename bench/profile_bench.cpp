@@ -150,6 +150,24 @@ void BM_Batch2000KeysInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_Batch2000KeysInMemory)->Unit(benchmark::kMillisecond);
 
+// A save followed at once by the load of a sequence: the first read compares
+// the new file's bytes once, the others trust its times.
+void BM_SaveThenRead100Keys(benchmark::State& state) {
+    DrawingFile file;
+    long round = 0;
+    char buffer[7000];
+    for (auto _ : state) {
+        tf::ProfileBatch batch(file.path());
+        batch.write("Frame50", "frame", std::to_string(++round));
+        batch.apply();
+        for (int i = 1; i <= 100; ++i) {
+            GetPrivateProfileStringA("frame50", ("line" + std::to_string(i)).c_str(), "", buffer,
+                                     6999, file.path());
+        }
+    }
+}
+BENCHMARK(BM_SaveThenRead100Keys)->Unit(benchmark::kMillisecond);
+
 void BM_WriteOneKey(benchmark::State& state) {
     DrawingFile file;
     long round = 0;

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace tf {
@@ -16,9 +17,43 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// File times may be as coarse as two seconds (FAT); a file older than this
-// cannot change again without its time moving on.
-constexpr long long kTimeGranularityNs = 2'000'000'000LL;
+// File times are as coarse as the file system keeps them: whole seconds (two
+// for FAT) where it keeps no fractions; the kernel's coarse clock tick on a
+// local file system; unknown (the server's clock) on a network file system.
+// A file whose time lies further back than that cannot change again without
+// its time moving on.
+long long timeGranularityNs(int fd, const timespec& modified) {
+    constexpr long long kCoarse = 2'000'000'000LL;
+    if (modified.tv_nsec == 0) {
+        return kCoarse;
+    }
+    struct statfs info {};
+    if (::fstatfs(fd, &info) != 0) {
+        return kCoarse;
+    }
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case 0xEF53:     // ext2, ext3, ext4
+    case 0x58465342: // xfs
+    case 0x9123683E: // btrfs
+    case 0x01021994: // tmpfs
+    case 0x858458F6: // ramfs
+    case 0x794C7630: // overlayfs
+    case 0xF2F52010: // f2fs
+    case 0x2FC12FC1: // zfs
+    case 0xCA451A4E: // bcachefs
+        break;
+    default:
+        return kCoarse;
+    }
+    static const long long tick = [] {
+        timespec resolution{};
+        if (::clock_getres(CLOCK_REALTIME_COARSE, &resolution) != 0) {
+            return 10'000'000LL;
+        }
+        return static_cast<long long>(resolution.tv_sec) * 1'000'000'000LL + resolution.tv_nsec;
+    }();
+    return 2 * tick;
+}
 
 long long nanoseconds(const timespec& t) {
     return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
@@ -138,7 +173,8 @@ FileRead readWholeFile(const std::string& path) {
         return result;
     }
     result.stamp = stampOf(st);
-    result.settled = nanoseconds(start) - result.stamp.modifiedNs > kTimeGranularityNs;
+    result.settled =
+        nanoseconds(start) - result.stamp.modifiedNs > timeGranularityNs(fd, st.st_mtim);
     result.bytes.reserve(static_cast<std::size_t>(st.st_size));
     char chunk[65536];
     for (;;) {

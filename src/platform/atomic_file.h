@@ -25,7 +25,8 @@ struct FileRead {
     std::string bytes;
     FileStamp stamp;
     // Whether the file was last changed so long before it was read that any
-    // later change must give it a different stamp (file times are coarse).
+    // later change must give it a different stamp (file times are coarse:
+    // from a few milliseconds to two seconds, by file system).
     bool settled = false;
     std::string error;
 };

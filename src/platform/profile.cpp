@@ -22,7 +22,8 @@ std::uint32_t copyString(std::string_view text, char* buffer, std::uint32_t size
     text = upToNul(text);
     const auto count = static_cast<std::uint32_t>(std::min<std::size_t>(text.size(), size - 1));
     if (count > 0) {
-        std::memcpy(buffer, text.data(), count);
+        // A caller may pass its buffer as the default too.
+        std::memmove(buffer, text.data(), count);
     }
     buffer[count] = '\0';
     return count;
