@@ -228,5 +228,38 @@ TEST_F(FirstSequence, SavedDrawingIsReadAgainAndRepainted) {
     EXPECT_EQ(f.readAll(), before); // opening writes nothing
 }
 
+TEST_F(FirstSequence, SavedDrawingsDamagedOrForeignOpenWithoutHarm) {
+    struct Case {
+        const char* name;
+        int court;
+        bool players;
+    };
+    const Case cases[] = {
+        {"saved.rzf", 1, true},
+        {"damaged.rzf", 32767, false},
+        {"not_a_drawing.rzf", 0, false},
+    };
+    for (const Case& c : cases) {
+        const QString source = QStringLiteral(TACTIFORM_TEST_DATA "/startup/") + c.name;
+        const QString copy = m_dir.filePath(c.name);
+        ASSERT_TRUE(QFile::copy(source, copy)) << c.name;
+        DrawingState state;
+        state.drawingFile = QFile::encodeName(copy).toStdString();
+        SceneLists scene;
+        loadConfig(state, scene.offPlayers, scene.defPlayers);
+        SequenceStore store(state, scene, m_services);
+        int redraws = 0;
+        FirstFrameCanvas canvas;
+        canvas.redrawPic = [&redraws] { ++redraws; };
+        EXPECT_TRUE(initFirstFrame(state, scene, store, canvas)) << c.name;
+        EXPECT_EQ(redraws, 1) << c.name;
+        EXPECT_EQ(state.court, c.court) << c.name;
+        EXPECT_EQ(hasPlayers(scene.offPlayers), c.players) << c.name;
+        QFile a(source), b(copy);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll()) << c.name; // opening writes nothing
+    }
+}
+
 } // namespace
 } // namespace tf
