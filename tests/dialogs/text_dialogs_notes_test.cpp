@@ -5,6 +5,7 @@
 
 #include "dialogs/frm_notes.h"
 #include "dialogs/text_box_widgets.h"
+#include "dialogs/title_form.h"
 #include "resources/string_table.h"
 
 #include <QLabel>
@@ -153,6 +154,30 @@ TEST_F(NotesDialogTest, CharacterOutsideTheCodePageIsRefused) {
     dialog.form().setText2("");
     typeKeys(*dialog.Text2(), QStringLiteral("a\u05D0b"));
     EXPECT_EQ(dialog.form().text2().text, "ab");
+}
+
+TEST_F(NotesDialogTest, TextsThatCannotBeStoredAreReportedOnce) {
+    state.drawingFile = m_dir.filePath(QStringLiteral("missing/folder/play.rzf")).toStdString();
+    const std::function<void()> unloads[] = {
+        [&] {
+            NotesForm form(services, state, kEnglishBase);
+            form.Form_Load();
+            form.Form_Unload();
+        },
+        [&] {
+            TitleForm form(services, state, kEnglishBase);
+            form.Form_Load();
+            form.Form_Unload();
+        },
+    };
+    for (const auto& unload : unloads) {
+        ScriptedServices fresh;
+        services = fresh;
+        unload();
+        ASSERT_EQ(services.messages().size(), 1u);
+        EXPECT_EQ(services.messages()[0].icon, MsgIcon::Critical);
+        EXPECT_TRUE(services.messages()[0].text.contains("play.rzf"));
+    }
 }
 
 } // namespace
