@@ -143,12 +143,13 @@ void plainSequence(Board& b) {
 void BM_RedrawBusy(benchmark::State& state) {
     Board b;
     busySequence(b);
+    b.drawing.lineWidth = static_cast<int>(state.range(0));
     for (auto _ : state) {
         b.painter.redrawPic(0, 0);
         benchmark::DoNotOptimize(b.canvas.image().constBits());
     }
 }
-BENCHMARK(BM_RedrawBusy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawBusy)->ArgName("lineWidth")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawPlain(benchmark::State& state) {
     Board b;
@@ -164,6 +165,7 @@ BENCHMARK(BM_RedrawPlain)->Unit(benchmark::kMicrosecond);
 void BM_BusyLayer(benchmark::State& state) {
     Board b;
     busySequence(b);
+    b.drawing.lineWidth = static_cast<int>(state.range(1));
     b.painter.redrawPic(0, 0);
     const int layer = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -197,7 +199,11 @@ void BM_BusyLayer(benchmark::State& state) {
         benchmark::DoNotOptimize(b.canvas.image().constBits());
     }
 }
-BENCHMARK(BM_BusyLayer)->ArgName("layer")->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyLayer)
+    ->ArgNames({"layer", "lineWidth"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {2}})
+    ->Args({5, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // The surface calls the line painters make most, 1000 of each: 5-unit pieces,
 // wave arcs of radius 2.5, path dots and arrowheads.

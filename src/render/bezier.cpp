@@ -2,7 +2,9 @@
 
 #include "platform/rounding.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tf {
 
@@ -37,6 +39,16 @@ QPoint legOffset(const QPoint& from, const QPoint& to, int d) {
         return QPoint(0, -d);
     }
     return QPoint(d, -d);
+}
+
+// p + offset, held inside the 32-bit range (only a damaged drawing gets there).
+QPoint moved(const QPoint& p, const QPoint& offset) {
+    const auto clamp = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    };
+    return QPoint(clamp(static_cast<long long>(p.x()) + offset.x()),
+                  clamp(static_cast<long long>(p.y()) + offset.y()));
 }
 
 } // namespace
@@ -158,11 +170,11 @@ BezierChain offsetBezier(const BezierChain& chain, int lineWidth) {
         const std::size_t b = 3 * j - 3;
         const QPoint first = legOffset(chain[b], chain[b + 1], d);
         if (j == 1) {
-            r[b] = chain[b] + first;
+            r[b] = moved(chain[b], first);
         }
-        r[b + 1] = chain[b + 1] + first;
-        r[b + 2] = chain[b + 2] + first;
-        r[b + 3] = chain[b + 3] + legOffset(chain[b + 2], chain[b + 3], d);
+        r[b + 1] = moved(chain[b + 1], first);
+        r[b + 2] = moved(chain[b + 2], first);
+        r[b + 3] = moved(chain[b + 3], legOffset(chain[b + 2], chain[b + 3], d));
     }
     return r;
 }

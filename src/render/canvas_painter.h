@@ -72,6 +72,9 @@ public:
 
 private:
     void paintCourtBackground();
+    // False when a piece of a line with these ends cannot touch the canvas
+    // (pieces of dashed and wavy lines far outside are not handed on).
+    bool mayShow(const Point& a, const Point& b) const;
     void showDrawingError(const char* text);
 
     PictureSurface& m_canvas;

@@ -31,7 +31,9 @@ void CanvasPainter::drawCurve(float mouseX, float mouseY, int line, bool isCurre
             // Pieces (1, 2), (3, 4), ...: a curved dashed line starts with a gap.
             const std::vector<Point> s = sampleBezier(chain);
             for (std::size_t j = 1; j + 1 < s.size(); j += 2) {
-                m_canvas.line(s[j].x, s[j].y, s[j + 1].x, s[j + 1].y, c);
+                if (mayShow(s[j], s[j + 1])) {
+                    m_canvas.line(s[j].x, s[j].y, s[j + 1].x, s[j + 1].y, c);
+                }
             }
             break;
         }
@@ -39,8 +41,10 @@ void CanvasPainter::drawCurve(float mouseX, float mouseY, int line, bool isCurre
             const std::vector<Point> s = sampleBezier(chain);
             bool side = false;
             for (std::size_t j = 0; j + 1 < s.size(); ++j) {
-                const ArcSpec arc = waveArc(s[j], s[j + 1], side);
-                m_canvas.arc(arc.cx, arc.cy, arc.r, arc.start, arc.end, c);
+                if (mayShow(s[j], s[j + 1])) {
+                    const ArcSpec arc = waveArc(s[j], s[j + 1], side);
+                    m_canvas.arc(arc.cx, arc.cy, arc.r, arc.start, arc.end, c);
+                }
                 side = !side;
             }
             break;

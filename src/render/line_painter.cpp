@@ -6,7 +6,21 @@
 #include "platform/raster_ops.h"
 #include "render/line_geometry.h"
 
+#include <algorithm>
+
 namespace tf {
+
+bool CanvasPainter::mayShow(const Point& a, const Point& b) const {
+    // Room for the pen and for a wave arc bulging off its piece.
+    const double margin = std::max(m_drawing.lineWidth, 1) + kSplitStep;
+    const double left = std::min(a.x, b.x) - margin;
+    const double right = std::max(a.x, b.x) + margin;
+    const double top = std::min(a.y, b.y) - margin;
+    const double bottom = std::max(a.y, b.y) + margin;
+    const double w = m_canvas.scaleWidth();
+    const double h = m_canvas.scaleHeight();
+    return right >= 0 && bottom >= 0 && left <= w && top <= h;
+}
 
 void CanvasPainter::drawLines(float mouseX, float mouseY) {
     const LineList& lines = m_scene.lines;
@@ -51,7 +65,9 @@ void CanvasPainter::drawSegment(float mouseX, float mouseY, int line, int from, 
         for (std::size_t j = 0; n > 0 && j + 1 <= n; j += 2) {
             const Point& a = m_splitPoints[j];
             const Point& b = m_splitPoints[j + 1];
-            m_canvas.line(a.x, a.y, b.x, b.y, c);
+            if (mayShow(a, b)) {
+                m_canvas.line(a.x, a.y, b.x, b.y, c);
+            }
         }
         break;
     }
@@ -64,8 +80,10 @@ void CanvasPainter::drawSegment(float mouseX, float mouseY, int line, int from, 
         }
         bool side = false;
         for (std::size_t j = 0; j < n; ++j) {
-            const ArcSpec arc = waveArc(m_splitPoints[j], m_splitPoints[j + 1], side);
-            m_canvas.arc(arc.cx, arc.cy, arc.r, arc.start, arc.end, c);
+            if (mayShow(m_splitPoints[j], m_splitPoints[j + 1])) {
+                const ArcSpec arc = waveArc(m_splitPoints[j], m_splitPoints[j + 1], side);
+                m_canvas.arc(arc.cx, arc.cy, arc.r, arc.start, arc.end, c);
+            }
             side = !side;
         }
         break;

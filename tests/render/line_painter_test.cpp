@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tf {
 namespace {
 
@@ -224,6 +226,37 @@ TEST(DrawCurve, SinglePointFinishedLeavesThePenAlone) {
     EXPECT_EQ(rig.canvas.drawWidth(), 4);
     EXPECT_EQ(rig.canvas.foreColor(), rgb(9, 9, 9));
     EXPECT_EQ(rig.canvas.drawStyle(), PenStyle::Dash);
+}
+
+} // namespace
+} // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(DrawLines, DamagedCoordinatesNeitherCrashNorHang) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<std::vector<Point>> shapes = {
+        {{1e30f, 5}, {-1e30f, 7}},
+        {{10, 10}, {3e9f, 4e9f}, {20, 20}},
+        {{nan, 5}, {50, nan}, {60, 60}},
+        {{inf, 0}, {0, -inf}},
+    };
+    for (bool curved : {false, true}) {
+        for (int kind = 0; kind <= 5; ++kind) {
+            for (const auto& pts : shapes) {
+                PainterRig rig;
+                rig.plainField();
+                rig.drawing.lineWidth = 2;
+                rig.scene.lines = {makeLine(kind, pts, curved)};
+                rig.painter.drawLines(0, 0);
+                rig.editing.lineCurr = 0;
+                rig.painter.drawLines(nan, 1e20f);
+                EXPECT_EQ(rig.canvas.drawWidth(), 1);
+            }
+        }
+    }
 }
 
 } // namespace
