@@ -168,15 +168,36 @@ BezierChain offsetBezier(const BezierChain& chain, int lineWidth) {
     const std::size_t pieces = (chain.size() - 1) / 3;
     for (std::size_t j = 1; j <= pieces; ++j) {
         const std::size_t b = 3 * j - 3;
-        const QPoint first = legOffset(chain[b], chain[b + 1], d);
+        const bool firstFlat = chain[b] == chain[b + 1];
+        const bool secondFlat = chain[b + 2] == chain[b + 3];
+        QPoint first = legOffset(chain[b], chain[b + 1], d);
+        QPoint second = legOffset(chain[b + 2], chain[b + 3], d);
+        if (firstFlat && !secondFlat) {
+            first = second;
+        } else if (secondFlat && !firstFlat) {
+            second = first;
+        }
         if (j == 1) {
             r[b] = moved(chain[b], first);
         }
         r[b + 1] = moved(chain[b + 1], first);
         r[b + 2] = moved(chain[b + 2], first);
-        r[b + 3] = moved(chain[b + 3], legOffset(chain[b + 2], chain[b + 3], d));
+        r[b + 3] = moved(chain[b + 3], second);
     }
     return r;
+}
+
+QPoint markerStart(const BezierChain& chain) {
+    if (chain.empty()) {
+        return QPoint();
+    }
+    const QPoint& last = chain.back();
+    for (std::size_t k = chain.size() - 1; k-- > 0;) {
+        if (chain[k] != last) {
+            return chain[k];
+        }
+    }
+    return last;
 }
 
 } // namespace tf

@@ -40,7 +40,16 @@ BezierChain buildCurveChain(const std::vector<Point>& pts, bool isCurrent, float
 std::vector<Point> sampleBezier(const BezierChain& chain);
 
 // The second stroke of a curved double line: every point moved lineWidth + 1
-// per axis, towards the top of the canvas (to the left of a vertical leg).
+// per axis, towards the top of the canvas (to the left of a vertical leg). A
+// leg of length 0 (a point clicked twice, or the three equal points that close
+// a chain) has no side of its own and takes the offset of its piece's other
+// leg, so the second stroke does not hook off at the end.
 BezierChain offsetBezier(const BezierChain& chain, int lineWidth);
+
+// Where the end marker's direction comes from: the second-to-last point of the
+// chain, or, when that coincides with the last point (a chain closed by three
+// equal points), the nearest earlier point that differs, so that the marker
+// follows the line's last piece. The last point when all points are one.
+QPoint markerStart(const BezierChain& chain);
 
 } // namespace tf

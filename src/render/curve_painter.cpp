@@ -59,7 +59,7 @@ void CanvasPainter::drawCurve(float mouseX, float mouseY, int line, bool isCurre
         }
         // For kind 4 the chain is the second stroke's by now: the marker sits
         // at its end.
-        const QPoint& from = chain[chain.size() - 2];
+        const QPoint from = markerStart(chain);
         const QPoint& to = chain.back();
         drawLineEnd(static_cast<float>(from.x()), static_cast<float>(from.y()),
                     static_cast<float>(to.x()), static_cast<float>(to.y()), line, record.kind);

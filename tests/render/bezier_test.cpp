@@ -125,10 +125,28 @@ TEST(OffsetBezier, SideAndDistancePerLeg) {
               (BezierChain{{-3, 0}, {-3, 50}, {-3, 50}, {-3, 100}}));
     EXPECT_EQ(offsetBezier({{0, 0}, {10, -10}, {10, -10}, {20, 0}}, 1),
               (BezierChain{{-2, -2}, {8, -12}, {8, -12}, {22, -2}}));
-    // A leg of length 0 counts as vertical: the last point of a finished
-    // two-point line moves left.
+    // A leg of length 0 has no side: it takes its piece's other leg's offset,
+    // so a finished two-point line's second stroke does not hook off at the end.
     EXPECT_EQ(offsetBezier({{0, 0}, {30, 0}, {30, 0}, {30, 0}}, 1),
-              (BezierChain{{0, -2}, {30, -2}, {30, -2}, {28, 0}}));
+              (BezierChain{{0, -2}, {30, -2}, {30, -2}, {30, -2}}));
+    EXPECT_EQ(offsetBezier({{0, 0}, {0, 0}, {0, 0}, {30, 30}}, 1),
+              (BezierChain{{2, -2}, {2, -2}, {2, -2}, {32, 28}}));
+    // A piece of one point keeps the vertical rule.
+    EXPECT_EQ(offsetBezier({{5, 5}, {5, 5}, {5, 5}, {5, 5}}, 1),
+              (BezierChain{{3, 5}, {3, 5}, {3, 5}, {3, 5}}));
+}
+
+TEST(MarkerStart, SecondToLastOrTheNearestPointThatDiffers) {
+    EXPECT_EQ(markerStart({{0, 0}, {50, 20}, {50, 20}, {90, 0}}), QPoint(50, 20));
+    // Finished two points: P0, P1, P1, P1 points along P0 -> P1.
+    EXPECT_EQ(markerStart({{0, 0}, {50, 20}, {50, 20}, {50, 20}}), QPoint(0, 0));
+    // In progress, odd count: ..., P2, M, M, M points along P2 -> M.
+    EXPECT_EQ(markerStart({{0, 0}, {5, 5}, {5, 5}, {10, 0}, {40, 9}, {40, 9}, {40, 9}}),
+              QPoint(10, 0));
+    // All one point: the marker has no direction (a left arrowhead, as for any
+    // segment of length 0).
+    EXPECT_EQ(markerStart({{7, 7}, {7, 7}, {7, 7}, {7, 7}}), QPoint(7, 7));
+    EXPECT_EQ(markerStart({}), QPoint());
 }
 
 TEST(OffsetBezier, LaterPiecesStartWhereThePreviousPieceEnded) {

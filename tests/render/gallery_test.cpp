@@ -112,5 +112,33 @@ TEST(Gallery, LineKinds) {
     }
 }
 
+TEST(Gallery, CurvedLineEnds) {
+    // Curved lines whose chains end in three equal points: a finished line with
+    // an even number of points, and a line in progress with an odd number.
+    if (galleryDir().isEmpty()) {
+        GTEST_SKIP() << "TACTIFORM_GALLERY_DIR not set";
+    }
+    PainterRig rig;
+    rig.drawing.court = 3;
+    rig.drawing.courtColor = rgb(230, 230, 210);
+    rig.scene.lines.clear();
+    for (int kind = 0; kind < 5; ++kind) {
+        const float x = 15 + 100 * static_cast<float>(kind);
+        LineRecord two;
+        two.kind = static_cast<std::uint8_t>(kind);
+        two.curved = true;
+        two.pts = {{x, 30}, {x + 70, 60}};
+        rig.scene.lines.push_back(two);
+        LineRecord four = two;
+        four.pts = {{x, 100}, {x + 50, 80}, {x + 60, 150}, {x + 20, 190}};
+        rig.scene.lines.push_back(four);
+        LineRecord down = two;
+        down.pts = {{x + 30, 210}, {x + 30, 270}};
+        rig.scene.lines.push_back(down);
+    }
+    rig.painter.redrawPic(0, 0);
+    save(rig.canvas, "curve_ends", 2);
+}
+
 } // namespace
 } // namespace tf

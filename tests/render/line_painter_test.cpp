@@ -214,6 +214,27 @@ TEST(DrawCurve, BentPieceAndLineInProgress) {
     EXPECT_GT(test::countNot(two, kWhite, 212, 140, 222, 152), 10);
 }
 
+TEST(DrawCurve, MarkerFollowsTheLastPieceWhenTheChainEndsInEqualPoints) {
+    // A finished two-point curved line: chain P0, P1, P1, P1.
+    const QImage right = paintLines({makeLine(0, {{100, 100}, {200, 100}}, true)});
+    EXPECT_TRUE(red(right, 196, 98)); // arrowhead (200, 100), (194, 103), (194, 97)
+    EXPECT_FALSE(red(right, 204, 98));
+    // Kind 3 on a vertical one: the bar lies across the line, not along it.
+    const QImage bar = paintLines({makeLine(3, {{100, 100}, {100, 200}}, true)});
+    EXPECT_TRUE(red(bar, 95, 200));
+    EXPECT_TRUE(red(bar, 105, 200));
+    // Kind 4: the second stroke stays 2 above to its end, and carries the marker.
+    const QImage dbl = paintLines({makeLine(4, {{100, 100}, {200, 100}}, true)});
+    EXPECT_TRUE(red(dbl, 190, 98));
+    EXPECT_TRUE(red(dbl, 202, 99)); // tip (203, 99)
+    // In progress with three points: the marker at the pointer along the
+    // straight piece from the last point.
+    const QImage current =
+        paintLines({makeLine(0, {{20, 50}, {60, 20}, {100, 50}}, true)}, 0, Point{100, 150});
+    EXPECT_TRUE(red(current, 98, 146)); // pointing down at (100, 150)
+    EXPECT_FALSE(red(current, 98, 153));
+}
+
 TEST(DrawCurve, SinglePointFinishedLeavesThePenAlone) {
     PainterRig rig;
     rig.plainField();
