@@ -8,6 +8,12 @@
 # Sourcing starts Xvfb on a free display with a fresh HOME and
 # XDG_RUNTIME_DIR; an exit trap ends the program and Xvfb and removes the
 # temporary folder. A failing step prints why, with the program's output.
+#
+# Helpers: e2e_start_program, e2e_wait_window, e2e_wait_other_window,
+# e2e_wait_window_closed, e2e_wait_window_gone, e2e_focus, e2e_key, e2e_type,
+# e2e_click, e2e_drag, e2e_close_window, e2e_screenshot, e2e_window_shot,
+# e2e_clipboard_png, e2e_clipboard_text, e2e_wait_exit, e2e_stop_program,
+# e2e_fail. Files of a test belong in $E2E_TMP.
 
 set -euo pipefail
 
@@ -21,6 +27,12 @@ if [ -z "$E2E_PROGRAM" ] || [ ! -x "$E2E_PROGRAM" ]; then
     exit 1
 fi
 E2E_PROGRAM=$(cd "$(dirname "$E2E_PROGRAM")" && pwd)/$(basename "$E2E_PROGRAM")
+
+# Run by hand, the sanitizers judge the program as under CTest.
+E2E_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$E2E_SUPPORT/lsan.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/tactiform-e2e.XXXXXX")
 E2E_LOG="$E2E_TMP/program.log"
@@ -135,6 +147,43 @@ e2e_wait_window() {
         sleep 0.1
     done
     e2e_fail "no window named /$pattern/ within ${timeout} s; visible windows: $(e2e_window_names | tr '\n' '|')"
+}
+
+# The ids of the visible windows whose name matches the pattern, one a line.
+e2e_visible_windows() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null || true
+}
+
+# Like e2e_wait_window, but passes over the windows whose ids follow the
+# pattern: for the next page of a wizard whose pages share one name.
+e2e_wait_other_window() {
+    local pattern=$1
+    shift
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    local id known
+    while [ "$SECONDS" -le "$deadline" ]; do
+        for id in $(e2e_visible_windows "$pattern"); do
+            for known in "$@"; do
+                [ "$id" = "$known" ] && continue 2
+            done
+            echo "$id"
+            return 0
+        done
+        e2e_program_running || e2e_fail "the program ended before a new window named /$pattern/ appeared"
+        sleep 0.1
+    done
+    e2e_fail "no new window named /$pattern/ within ${E2E_TIMEOUT} s; visible windows: $(e2e_window_names | tr '\n' '|')"
+}
+
+# Waits until the window with this id is no longer visible.
+e2e_wait_window_closed() {
+    local window=$1
+    local timeout=${2:-$E2E_TIMEOUT}
+    local deadline=$((SECONDS + timeout))
+    while e2e_visible_windows '' | grep -qx "$window"; do
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "window $window is still open after ${timeout} s"
+        sleep 0.1
+    done
 }
 
 # Waits until no visible window matches the pattern any more.
