@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -28,6 +31,10 @@ constexpr int kFrameWidth = 8;
 constexpr int kFrameHeight = 27;
 constexpr int kCanvasLeft = 32;
 constexpr int kStatusHeight = 18;
+// The Curve panel stands beside the Sequence panel and must end inside the
+// narrow courts' window (425 pixels wide, the Sequence panel at 21 and 300 wide).
+constexpr int kPanelGap = 4;
+constexpr int kCurvePanelWidth = 98;
 
 QToolButton* pictureButton(QWidget* parent, QStyle::StandardPixmap icon, const QRect& r) {
     auto* b = new QToolButton(parent);
@@ -35,6 +42,38 @@ QToolButton* pictureButton(QWidget* parent, QStyle::StandardPixmap icon, const Q
     b->setIconSize(QSize(12, 12));
     b->setGeometry(r);
     return b;
+}
+
+// The 12 x 12 pictures of the sequence arrows: a small triangle in the middle,
+// which stays whole in a button hardly taller than the picture.
+QIcon arrowPicture(bool up, const QColor& color) {
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const QPolygonF triangle = up ? QPolygonF({QPointF(2, 8.5), QPointF(10, 8.5), QPointF(6, 3.5)})
+                                  : QPolygonF({QPointF(2, 3.5), QPointF(10, 3.5), QPointF(6, 8.5)});
+    painter.drawPolygon(triangle);
+    return QIcon(pixmap);
+}
+
+QToolButton* arrowButton(QWidget* parent, bool up, const QRect& r) {
+    auto* b = new QToolButton(parent);
+    b->setIcon(arrowPicture(up, parent->palette().color(QPalette::ButtonText)));
+    b->setIconSize(QSize(12, 12));
+    b->setGeometry(r);
+    return b;
+}
+
+// A frame whose caption stands on its top line, so that the panels' controls
+// fit inside their 46-pixel frames.
+void classicFrame(QGroupBox* box) {
+    box->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 7px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 7px; padding: 0px 2px; }"));
 }
 
 } // namespace
@@ -75,23 +114,24 @@ void frmMain::buildPanels(QWidget* client) {
     m_pStatus->setFrameShadow(QFrame::Sunken);
 
     m_frame1 = new QGroupBox(QStringLiteral("Sequence"), client);
+    classicFrame(m_frame1);
     m_frame1->resize(300, 46);
     m_seqNotes = new QPushButton(QStringLiteral("Notes"), m_frame1);
-    m_seqNotes->setGeometry(6, 17, 50, 23);
+    m_seqNotes->setGeometry(6, 16, 50, 23);
     m_seqSave = new QPushButton(QStringLiteral("Save"), m_frame1);
-    m_seqSave->setGeometry(58, 17, 46, 23);
+    m_seqSave->setGeometry(58, 16, 46, 23);
     m_seqNew = new QPushButton(QStringLiteral("New"), m_frame1);
-    m_seqNew->setGeometry(106, 17, 46, 23);
+    m_seqNew->setGeometry(106, 16, 46, 23);
     m_seqDel = new QPushButton(QStringLiteral("Delete"), m_frame1);
-    m_seqDel->setGeometry(154, 17, 50, 23);
+    m_seqDel->setGeometry(154, 16, 50, 23);
     m_label2 = new QLabel(QStringLiteral("No:"), m_frame1);
-    m_label2->setGeometry(208, 20, 22, 18);
+    m_label2->setGeometry(208, 18, 22, 18);
     m_txtSeq = new QLineEdit(QStringLiteral("1 of 1"), m_frame1);
     m_txtSeq->setReadOnly(true);
     m_txtSeq->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    m_txtSeq->setGeometry(230, 18, 48, 21);
-    m_cmdSeqNoUp = pictureButton(m_frame1, QStyle::SP_ArrowUp, QRect(280, 16, 16, 12));
-    m_cmdSeqNoDown = pictureButton(m_frame1, QStyle::SP_ArrowDown, QRect(280, 29, 16, 12));
+    m_txtSeq->setGeometry(230, 17, 48, 21);
+    m_cmdSeqNoUp = arrowButton(m_frame1, true, QRect(280, 14, 16, 13));
+    m_cmdSeqNoDown = arrowButton(m_frame1, false, QRect(280, 28, 16, 13));
 
     SequencePanel& panel = m_model.sequences();
     connect(m_seqNotes, &QPushButton::clicked, this, [&panel] { panel.seqNotes_Click(); });
@@ -102,16 +142,17 @@ void frmMain::buildPanels(QWidget* client) {
     connect(m_cmdSeqNoDown, &QToolButton::clicked, this, [&panel] { panel.cmdSeqNoDown_Click(); });
 
     m_frame2 = new QGroupBox(client);
-    m_frame2->resize(92, 46);
+    classicFrame(m_frame2);
+    m_frame2->resize(kCurvePanelWidth, 46);
     m_cmdCurveShowHide = new QPushButton(QStringLiteral("S/H"), m_frame2);
     m_cmdCurveShowHide->setToolTip(QStringLiteral("Show or hide curved path for each player."));
-    m_cmdCurveShowHide->setGeometry(4, 14, 32, 26);
+    m_cmdCurveShowHide->setGeometry(5, 16, 32, 23);
     m_checkCurve = new QCheckBox(m_frame2);
     m_checkCurve->setToolTip(QStringLiteral(
         "Curved line drawing or Curved player's movement.Select it and move player around."));
-    m_checkCurve->setGeometry(40, 18, 16, 18);
+    m_checkCurve->setGeometry(41, 18, 16, 18);
     m_label3 = new QLabel(QStringLiteral("Curve"), m_frame2);
-    m_label3->setGeometry(56, 19, 34, 16);
+    m_label3->setGeometry(57, 19, kCurvePanelWidth - 59, 16);
     connect(m_cmdCurveShowHide, &QPushButton::clicked, this,
             [this] { m_model.painter().cmdCurveShowHide_Click(); });
     connect(m_checkCurve, &QCheckBox::toggled, this,
@@ -232,7 +273,8 @@ void frmMain::applyLayout(const MainLayout& layout) {
     resize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
     m_pic->move(kCanvasLeft, layout.canvasTop);
     m_frame1->move(layout.sequencePanel);
-    m_frame2->move(layout.sequencePanel.x() + m_frame1->width() + 6, layout.sequencePanel.y());
+    m_frame2->move(layout.sequencePanel.x() + m_frame1->width() + kPanelGap,
+                   layout.sequencePanel.y());
     m_pToolAnim->move(layout.animToolbar);
     const int clientHeight = outer.height() - kFrameHeight - menuHeight;
     m_pStatus->setGeometry(0, clientHeight - kStatusHeight, outer.width() - kFrameWidth,
