@@ -117,6 +117,22 @@ void BM_LoadFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_LoadFrame)->Unit(benchmark::kMillisecond);
 
+// A load right after a save, as Save followed by Next does it: the file was
+// just replaced, so its times cannot yet vouch for a cached copy.
+void BM_LoadFrameAfterSave(benchmark::State& st) {
+    BigDrawing& d = BigDrawing::get();
+    d.state.seqCurr = 50;
+    for (auto _ : st) {
+        st.PauseTiming();
+        d.scene = bigSequence(50);
+        d.store->saveFrame(50, false);
+        st.ResumeTiming();
+        d.store->loadFrame(49);
+        benchmark::DoNotOptimize(d.scene.offCurves.data());
+    }
+}
+BENCHMARK(BM_LoadFrameAfterSave)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_CountSequences(benchmark::State& st) {
     BigDrawing& d = BigDrawing::get();
     int count = 0;

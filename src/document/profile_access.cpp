@@ -2,9 +2,13 @@
 
 #include "platform/codepage.h"
 #include "platform/profile.h"
+#include "platform/profile_store.h"
+#include "platform/profile_text.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace tf {
@@ -30,7 +34,126 @@ std::string programRead(const std::string& file, const std::string& section, con
     return buffer;
 }
 
+// A value as GetPrivateProfileStringA returns it into a buffer passed with
+// the size size - 1: one pair of quotes removed, cut at a NUL and to size - 2
+// characters.
+std::string asRead(std::string_view stored, std::uint32_t size) {
+    std::string_view v = profile::unquote(stored);
+    v = v.substr(0, v.find('\0'));
+    return std::string(v.substr(0, std::min<std::size_t>(v.size(), size - 2)));
+}
+
+// A value as GetPrivateProfileIntA reads it: leading blanks, one sign, decimal
+// digits wrapping around at 2^32; no digits give 0.
+std::int32_t asInt(std::string_view stored) {
+    std::string_view digits = profile::unquote(stored);
+    digits = digits.substr(0, digits.find('\0'));
+    std::size_t pos = 0;
+    while (pos < digits.size() && static_cast<unsigned char>(digits[pos]) <= ' ') {
+        ++pos;
+    }
+    bool negative = false;
+    if (pos < digits.size() && (digits[pos] == '-' || digits[pos] == '+')) {
+        negative = digits[pos] == '-';
+        ++pos;
+    }
+    std::uint32_t number = 0;
+    while (pos < digits.size() && digits[pos] >= '0' && digits[pos] <= '9') {
+        number = number * 10U + static_cast<std::uint32_t>(digits[pos] - '0');
+        ++pos;
+    }
+    if (negative) {
+        number = 0U - number;
+    }
+    return static_cast<std::int32_t>(number);
+}
+
+std::string sectionId(std::string_view section) {
+    return profile::lowerAscii(profile::trimSpaces(section));
+}
+
 } // namespace
+
+// The keys of some sections as they stood at one look at the file, by their
+// names in lower case; the first key of a name counts, as in the file reads.
+struct ProfileAccess::Snapshot {
+    // A section missing from the file maps to no keys.
+    std::unordered_map<std::string, std::optional<std::unordered_map<std::string, std::string>>>
+        sections;
+};
+
+std::string ProfileAccess::readValue(const std::string& section, const std::string& key,
+                                     std::uint32_t size) const {
+    if (m_snapshot) {
+        const auto found = m_snapshot->sections.find(sectionId(section));
+        if (found != m_snapshot->sections.end()) {
+            const std::string_view keyName = profile::trimSpaces(key);
+            if (!found->second || keyName.empty() || size < 2) {
+                return {};
+            }
+            const auto value = found->second->find(profile::lowerAscii(keyName));
+            return value == found->second->end() ? std::string() : asRead(value->second, size);
+        }
+    }
+    return programRead(m_fileName, section, key, size);
+}
+
+void ProfileAccess::readSession(const std::vector<std::string>& sections,
+                                const std::function<void(const ProfileAccess&)>& work) const {
+    if (m_snapshot) {
+        work(*this);
+        return;
+    }
+    auto snapshot = std::make_shared<Snapshot>();
+    // Only copying happens while the file's text is held; work runs after.
+    profile::ProfileStore::instance().read(m_fileName, [&](const profile::ProfileText* text) {
+        for (const std::string& section : sections) {
+            const std::string id = sectionId(section);
+            std::optional<std::vector<std::string_view>> names;
+            if (text != nullptr) {
+                names = text->keyNames(profile::trimSpaces(section));
+            }
+            if (!names) {
+                snapshot->sections.emplace(id, std::nullopt);
+                continue;
+            }
+            std::unordered_map<std::string, std::string> keys;
+            for (std::string_view name : *names) {
+                std::string lower = profile::lowerAscii(name);
+                if (keys.count(lower) == 0) {
+                    const auto value = text->value(profile::trimSpaces(section), name);
+                    keys.emplace(std::move(lower), std::string(value.value_or("")));
+                }
+            }
+            snapshot->sections.emplace(id, std::move(keys));
+        }
+    });
+    ProfileAccess held(*this);
+    held.m_snapshot = std::move(snapshot);
+    work(held);
+}
+
+std::vector<std::int32_t> ProfileAccess::readIntRun(const std::string& sectionPrefix, int first,
+                                                    int last, const std::string& key,
+                                                    std::int32_t defaultValue) const {
+    std::vector<std::int32_t> values;
+    profile::ProfileStore::instance().read(m_fileName, [&](const profile::ProfileText* text) {
+        const std::string_view keyName = profile::trimSpaces(key);
+        if (text == nullptr || keyName.empty()) {
+            return;
+        }
+        for (int n = first; n <= last; ++n) {
+            const std::string section = sectionPrefix + std::to_string(n);
+            const auto value = text->value(profile::trimSpaces(section), keyName);
+            const std::int32_t v = value ? asInt(*value) : defaultValue;
+            if (v == defaultValue) {
+                break;
+            }
+            values.push_back(v);
+        }
+    });
+    return values;
+}
 
 ProfileAccess::ProfileAccess(std::string fileName, int charset)
     : m_fileName(std::move(fileName)), m_charset(charset) {}
@@ -40,7 +163,7 @@ std::string ProfileAccess::readProfileRaw(const std::string& section, const std:
     if (bufferSize < 2) {
         return {};
     }
-    return programRead(m_fileName, section, key, static_cast<std::uint32_t>(bufferSize));
+    return readValue(section, key, static_cast<std::uint32_t>(bufferSize));
 }
 
 std::string ProfileAccess::readProfileString(const std::string& section, const std::string& key,
@@ -55,7 +178,7 @@ ProfileAccess::ListValue ProfileAccess::readListValue(const std::string& section
     std::uint32_t size = kObjectBuffer;
     for (;;) {
         ListValue result;
-        result.text = programRead(m_fileName, section, key, size);
+        result.text = readValue(section, key, size);
         if (result.text.size() < size - 2) {
             return result;
         }
@@ -69,6 +192,17 @@ ProfileAccess::ListValue ProfileAccess::readListValue(const std::string& section
 
 std::int32_t ProfileAccess::readProfileInt(const std::string& section, const std::string& key,
                                            std::int32_t defaultValue) const {
+    if (m_snapshot) {
+        const auto found = m_snapshot->sections.find(sectionId(section));
+        if (found != m_snapshot->sections.end()) {
+            const std::string_view keyName = profile::trimSpaces(key);
+            if (!found->second || keyName.empty()) {
+                return defaultValue;
+            }
+            const auto value = found->second->find(profile::lowerAscii(keyName));
+            return value == found->second->end() ? defaultValue : asInt(value->second);
+        }
+    }
     return GetPrivateProfileIntA(section.c_str(), key.c_str(), defaultValue, m_fileName.c_str());
 }
 

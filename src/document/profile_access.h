@@ -5,7 +5,10 @@
 // read raw (their digits are the same bytes in every code page).
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace tf {
 
@@ -45,13 +48,32 @@ public:
     std::string decode(const std::string& bytes) const;
 
     // One write straight to the file; false when it could not be written.
-    // Text values are converted to the code page.
+    // Text values are converted to the code page. Not within a read session.
     bool writeProfileString(const std::string& section, const std::string& key,
                             const std::string& utf8Value) const;
 
+    // Runs work with an access whose reads of the named sections come from one
+    // look at the file, taken before work starts: the file is checked once
+    // rather than once per read. The reads give exactly what the profile
+    // functions give; reads of other sections go to the file as usual. Within
+    // an access that has a session already, work runs on that one.
+    void readSession(const std::vector<std::string>& sections,
+                     const std::function<void(const ProfileAccess&)>& work) const;
+
+    // The integer key of the sections prefix first, prefix first + 1, ... up
+    // to last, taken in one look at the file; ends before the first section
+    // whose read gives defaultValue.
+    std::vector<std::int32_t> readIntRun(const std::string& sectionPrefix, int first, int last,
+                                         const std::string& key, std::int32_t defaultValue) const;
+
 private:
+    struct Snapshot;
+    std::string readValue(const std::string& section, const std::string& key,
+                          std::uint32_t size) const;
+
     std::string m_fileName;
     int m_charset;
+    std::shared_ptr<const Snapshot> m_snapshot;
 };
 
 } // namespace tf

@@ -6,7 +6,18 @@
 
 namespace tf {
 
+std::string frameSection(int n) {
+    return "Frame" + std::to_string(n);
+}
+
+const char* sidePrefix(Side side) {
+    return side == Side::Off ? "off" : "def";
+}
+
 namespace {
+
+std::vector<std::string> readObjectValuesImpl(const ProfileAccess& file, int n,
+                                              const std::string& prefix);
 
 constexpr int kObjectBuffer = 7000;
 constexpr int kPositionBuffer = 10;
@@ -57,7 +68,7 @@ void readNumericObjects(const ProfileAccess& file, int n, const std::string& pre
                         std::vector<T>& list, Fill fill) {
     list.assign(1, T{});
     bool started = false;
-    for (const std::string& value : readObjectValues(file, n, prefix)) {
+    for (const std::string& value : readObjectValuesImpl(file, n, prefix)) {
         std::vector<Numeric> tokens = numericTokens(value);
         if (tokens.empty()) {
             continue;
@@ -115,86 +126,6 @@ std::string positionKey(Side side, int i) {
 
 } // namespace
 
-std::string frameSection(int n) {
-    return "Frame" + std::to_string(n);
-}
-
-const char* sidePrefix(Side side) {
-    return side == Side::Off ? "off" : "def";
-}
-
-std::vector<std::string> readObjectValues(const ProfileAccess& file, int n,
-                                          const std::string& prefix) {
-    std::vector<std::string> values;
-    const std::string section = frameSection(n);
-    for (int i = 0; i < kMaxObjects; ++i) {
-        std::string value = file.readProfileRaw(section, prefix + std::to_string(i), kObjectBuffer);
-        if (value.empty()) {
-            break;
-        }
-        values.push_back(std::move(value));
-    }
-    return values;
-}
-
-void readTriangles(const ProfileAccess& file, int n, TriangleList& list) {
-    readNumericObjects(file, n, "Triangle", 3, list, [](TriangleRecord& r, int f, double v) {
-        switch (f) {
-        case 1:
-            r.color = toColorField(v);
-            break;
-        case 2:
-            r.x = toCoordinate(v);
-            break;
-        default:
-            r.y = toCoordinate(v);
-            break;
-        }
-    });
-}
-
-void readBalls(const ProfileAccess& file, int n, BallList& list) {
-    readNumericObjects(file, n, "Ball", 2, list,
-                       [](Point& p, int f, double v) { (f == 1 ? p.x : p.y) = toCoordinate(v); });
-}
-
-void readShadows(const ProfileAccess& file, int n, ShadowList& list) {
-    readNumericObjects(file, n, "Shadow", 5, list, [](ShadowRecord& r, int f, double v) {
-        switch (f) {
-        case 1:
-            r.color = toColorField(v);
-            break;
-        case 2:
-            r.x1 = toCoordinate(v);
-            break;
-        case 3:
-            r.y1 = toCoordinate(v);
-            break;
-        case 4:
-            r.x2 = toInt16Field(v);
-            break;
-        default:
-            r.y2 = toInt16Field(v);
-            break;
-        }
-    });
-}
-
-void readLines(const ProfileAccess& file, int n, LineList& list) {
-    clearLines(list);
-    bool started = false;
-    const std::string section = frameSection(n);
-    for (int i = 0; i < kMaxObjects; ++i) {
-        ProfileAccess::ListValue value = file.readListValue(section, "Line" + std::to_string(i));
-        if (value.text.empty()) {
-            break;
-        }
-        if (std::optional<LineRecord> line = parseLineValue(value)) {
-            addRecord(list, started, *line);
-        }
-    }
-}
-
 bool parseTextValue(std::string_view utf8Value, TextRecord& record) {
     std::vector<std::string_view> tokens = listTokens(utf8Value);
     if (tokens.empty()) {
@@ -250,10 +181,84 @@ bool parseTextValue(std::string_view utf8Value, TextRecord& record) {
     return true;
 }
 
-void readTexts(const ProfileAccess& file, int n, TextList& list) {
+namespace {
+
+std::vector<std::string> readObjectValuesImpl(const ProfileAccess& file, int n,
+                                              const std::string& prefix) {
+    std::vector<std::string> values;
+    const std::string section = frameSection(n);
+    for (int i = 0; i < kMaxObjects; ++i) {
+        std::string value = file.readProfileRaw(section, prefix + std::to_string(i), kObjectBuffer);
+        if (value.empty()) {
+            break;
+        }
+        values.push_back(std::move(value));
+    }
+    return values;
+}
+
+void readTrianglesImpl(const ProfileAccess& file, int n, TriangleList& list) {
+    readNumericObjects(file, n, "Triangle", 3, list, [](TriangleRecord& r, int f, double v) {
+        switch (f) {
+        case 1:
+            r.color = toColorField(v);
+            break;
+        case 2:
+            r.x = toCoordinate(v);
+            break;
+        default:
+            r.y = toCoordinate(v);
+            break;
+        }
+    });
+}
+
+void readBallsImpl(const ProfileAccess& file, int n, BallList& list) {
+    readNumericObjects(file, n, "Ball", 2, list,
+                       [](Point& p, int f, double v) { (f == 1 ? p.x : p.y) = toCoordinate(v); });
+}
+
+void readShadowsImpl(const ProfileAccess& file, int n, ShadowList& list) {
+    readNumericObjects(file, n, "Shadow", 5, list, [](ShadowRecord& r, int f, double v) {
+        switch (f) {
+        case 1:
+            r.color = toColorField(v);
+            break;
+        case 2:
+            r.x1 = toCoordinate(v);
+            break;
+        case 3:
+            r.y1 = toCoordinate(v);
+            break;
+        case 4:
+            r.x2 = toInt16Field(v);
+            break;
+        default:
+            r.y2 = toInt16Field(v);
+            break;
+        }
+    });
+}
+
+void readLinesImpl(const ProfileAccess& file, int n, LineList& list) {
+    clearLines(list);
+    bool started = false;
+    const std::string section = frameSection(n);
+    for (int i = 0; i < kMaxObjects; ++i) {
+        ProfileAccess::ListValue value = file.readListValue(section, "Line" + std::to_string(i));
+        if (value.text.empty()) {
+            break;
+        }
+        if (std::optional<LineRecord> line = parseLineValue(value)) {
+            addRecord(list, started, *line);
+        }
+    }
+}
+
+void readTextsImpl(const ProfileAccess& file, int n, TextList& list) {
     clearTexts(list);
     bool started = false;
-    for (const std::string& raw : readObjectValues(file, n, "txtPic")) {
+    for (const std::string& raw : readObjectValuesImpl(file, n, "txtPic")) {
         TextRecord record;
         if (parseTextValue(file.decode(raw), record)) {
             addRecord(list, started, record);
@@ -261,7 +266,7 @@ void readTexts(const ProfileAccess& file, int n, TextList& list) {
     }
 }
 
-void readPlayers(const ProfileAccess& file, int n, Side side, PlayerList& list) {
+void readPlayersImpl(const ProfileAccess& file, int n, Side side, PlayerList& list) {
     const std::string section = frameSection(n);
     const std::string prefix = sidePrefix(side);
     const std::string suffix = side == Side::Off ? "Off" : "Def";
@@ -292,8 +297,8 @@ void readPlayers(const ProfileAccess& file, int n, Side side, PlayerList& list) 
     }
 }
 
-void readPaths(const ProfileAccess& file, int n, const std::string& keyPrefix, int lastOwner,
-               CurveList& list) {
+void readPathsImpl(const ProfileAccess& file, int n, const std::string& keyPrefix, int lastOwner,
+                   CurveList& list) {
     const std::string section = frameSection(n);
     bool holding = hasCurves(list);
     for (int i = 0; i <= lastOwner; ++i) {
@@ -363,6 +368,53 @@ void readPaths(const ProfileAccess& file, int n, const std::string& keyPrefix, i
             }
         }
     }
+}
+
+} // namespace
+
+// The public readers each take one look at the file: the sequence's section
+// and "Config" (labels and skins).
+std::vector<std::string> sectionsOf(int n) {
+    return {frameSection(n), "Config"};
+}
+std::vector<std::string> readObjectValues(const ProfileAccess& file, int n,
+                                          const std::string& prefix) {
+    std::vector<std::string> values;
+    file.readSession(sectionsOf(n),
+                     [&](const ProfileAccess& f) { values = readObjectValuesImpl(f, n, prefix); });
+    return values;
+}
+
+void readTriangles(const ProfileAccess& file, int n, TriangleList& list) {
+    file.readSession(sectionsOf(n), [&](const ProfileAccess& f) { readTrianglesImpl(f, n, list); });
+}
+
+void readBalls(const ProfileAccess& file, int n, BallList& list) {
+    file.readSession(sectionsOf(n), [&](const ProfileAccess& f) { readBallsImpl(f, n, list); });
+}
+
+void readLines(const ProfileAccess& file, int n, LineList& list) {
+    file.readSession(sectionsOf(n), [&](const ProfileAccess& f) { readLinesImpl(f, n, list); });
+}
+
+void readShadows(const ProfileAccess& file, int n, ShadowList& list) {
+    file.readSession(sectionsOf(n), [&](const ProfileAccess& f) { readShadowsImpl(f, n, list); });
+}
+
+void readTexts(const ProfileAccess& file, int n, TextList& list) {
+    file.readSession(sectionsOf(n), [&](const ProfileAccess& f) { readTextsImpl(f, n, list); });
+}
+
+void readPlayers(const ProfileAccess& file, int n, Side side, PlayerList& list) {
+    file.readSession(sectionsOf(n),
+                     [&](const ProfileAccess& f) { readPlayersImpl(f, n, side, list); });
+}
+
+void readPaths(const ProfileAccess& file, int n, const std::string& keyPrefix, int lastOwner,
+               CurveList& list) {
+    file.readSession({frameSection(n)}, [&](const ProfileAccess& f) {
+        readPathsImpl(f, n, keyPrefix, lastOwner, list);
+    });
 }
 
 } // namespace tf

@@ -206,15 +206,9 @@ void SequenceStore::saveTexts(ProfileBatch& batch, int n) const {
 }
 
 int SequenceStore::countSequences() const {
-    const ProfileAccess access = file();
-    int count = 0;
-    for (int n = 1; n <= kLastSequence; ++n) {
-        std::int32_t frame = access.readProfileInt("frame" + std::to_string(n), "frame", -1);
-        if (frame == -1) {
-            break;
-        }
-        count = frame;
-    }
+    const std::vector<std::int32_t> frames =
+        file().readIntRun("frame", 1, kLastSequence, "frame", -1);
+    const int count = frames.empty() ? 0 : frames.back();
     // A hand-edited "frame" value beyond the program's 16-bit sequence numbers
     // would send the stepping loops of the callers through billions of numbers.
     return std::clamp(count, 0, kLastSequence);
@@ -225,13 +219,17 @@ bool SequenceStore::frameExists(int n) const {
 }
 
 void SequenceStore::loadFrame(int n) {
-    loadTriangles(n);
-    loadBalls(n);
-    loadLines(n);
-    loadShadows(n);
-    loadTexts(n);
-    loadPlayers(n);
-    loadCurves(n);
+    // One look at the file for the whole sequence.
+    file().readSession({frameSection(n), "Config"}, [&](const ProfileAccess& access) {
+        readTriangles(access, n, m_scene.triangles);
+        readBalls(access, n, m_scene.balls);
+        readLines(access, n, m_scene.lines);
+        readShadows(access, n, m_scene.shadows);
+        readTexts(access, n, m_scene.texts);
+        readPlayers(access, n, Side::Off, m_scene.offPlayers);
+        readPlayers(access, n, Side::Def, m_scene.defPlayers);
+        loadCurvesFrom(access, n);
+    });
 }
 
 void SequenceStore::loadTriangles(int n) {
@@ -257,7 +255,11 @@ void SequenceStore::loadPlayers(int n) {
 }
 
 void SequenceStore::loadCurves(int n) {
-    const ProfileAccess access = file();
+    file().readSession({frameSection(n)},
+                       [&](const ProfileAccess& access) { loadCurvesFrom(access, n); });
+}
+
+void SequenceStore::loadCurvesFrom(const ProfileAccess& access, int n) {
     clearCurves(m_scene.offCurves);
     readPaths(access, n, "off", kMaxPlayers - 1, m_scene.offCurves);
     clearCurves(m_scene.defCurves);

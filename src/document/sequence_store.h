@@ -67,6 +67,7 @@ public:
 
 private:
     void addSaveWrites(ProfileBatch& batch, bool positionsOnly) const;
+    void loadCurvesFrom(const ProfileAccess& access, int n);
     bool applyAndReport(ProfileBatch& batch);
 
     DrawingState& m_state;

@@ -253,3 +253,49 @@ TEST(ProfileAccessReads, StringReadsKeepAtMostNMinusTwoCharacters) {
 
 } // namespace
 } // namespace tf
+
+namespace tf {
+namespace {
+
+// Reads within a session give what the profile functions give; the file can
+// still be read and written directly while a session's work runs.
+TEST(ProfileAccessReads, SessionReadsEqualSingleReads) {
+    using namespace std::string_literals;
+    TempDrawing d(
+        test::crlf({"junk=1", "[Config]", "  a  =  spaced value  ", "q=\"quoted\"", "q2='x\"",
+                    "e=", "n= -42x", "w=4294967297", "p=+7", "z=abc", "dup=first", "dup=second",
+                    "noequals", "[CONFIG]", "b=hidden", "[]", "k=empty", "[Frame1]"}) +
+        "nul=ab\0cd\r\nlong=0123456789\r\nlast=no line end"s);
+    const std::pair<const char*, const char*> keys[] = {
+        {"Config", "a"},   {" config ", " A "}, {"Config", "q"},    {"Config", "q2"},
+        {"Config", "e"},   {"Config", "n"},     {"Config", "w"},    {"Config", "p"},
+        {"Config", "z"},   {"Config", "dup"},   {"Config", "b"},    {"", "k"},
+        {"Frame1", "nul"}, {"frame1", "LONG"},  {"Frame1", "last"}, {"Frame1", "missing"},
+        {"Missing", "a"},  {"Config", ""},      {"", "junk"},       {"Config", "noequals"},
+        {"Other", "x"}};
+    const ProfileAccess plain(d.path(), 238);
+    plain.readSession({"Config", " FRAME1", "Missing", ""}, [&](const ProfileAccess& held) {
+        for (const auto& [section, key] : keys) {
+            SCOPED_TRACE(std::string(section) + "/" + key);
+            for (int size : {2, 3, 5, 10, 255}) {
+                EXPECT_EQ(held.readProfileRaw(section, key, size),
+                          plain.readProfileRaw(section, key, size));
+            }
+            EXPECT_EQ(held.readProfileInt(section, key, -5),
+                      plain.readProfileInt(section, key, -5));
+        }
+        // The session shows the file as it was when the session began.
+        EXPECT_TRUE(plain.writeProfileString("Config", "a", "changed"));
+        EXPECT_EQ(held.readProfileRaw("Config", "a", 255), "spaced value");
+        EXPECT_EQ(plain.readProfileRaw("Config", "a", 255), "changed");
+    });
+    ProfileAccess missing(d.folder() + "/none.rzf", 238);
+    missing.readSession({"Config"}, [&](const ProfileAccess& held) {
+        EXPECT_EQ(held.readProfileRaw("Config", "a", 255), "");
+        EXPECT_EQ(held.readProfileInt("Config", "a", -1), -1);
+    });
+    EXPECT_EQ(plain.readIntRun("Config", 1, 3, "w", -1), std::vector<std::int32_t>{});
+}
+
+} // namespace
+} // namespace tf
