@@ -3,8 +3,9 @@
 # dialog: stepping with the Sequence panel's arrows, a refused Delete of
 # sequence 1, New while sequence 2 is shown, Delete of sequence 3 with the
 # later sequences renumbered, Copy Sequence to Clipboard, File > Open of a
-# drawing on a wide court, and File > Exit. The canvas the window shows is
-# checked against the copied canvas, the drawing file after each command.
+# drawing on a wide court, and the window's close. The canvas the window
+# shows is checked against the copied canvas, the drawing file after each
+# command.
 #
 # E2E_SHOTS=<folder> keeps a screenshot of each main window there.
 source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
@@ -95,37 +96,6 @@ open_through_start_dialog() {
     echo "$main"
 }
 
-# The ids of the visible windows named exactly "Tactiform".
-titled_windows() {
-    xdotool search --onlyvisible --name "$MAIN_TITLE" 2>/dev/null || true
-}
-
-# Waits for a message box (another window titled "Tactiform" beside the main
-# window) and prints its id.
-wait_message_box() {
-    local main=$1 deadline=$((SECONDS + E2E_TIMEOUT)) id
-    while [ "$SECONDS" -le "$deadline" ]; do
-        for id in $(titled_windows); do
-            if [ "$id" != "$main" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        e2e_program_running || e2e_fail "the program ended while a message box was awaited"
-        sleep 0.1
-    done
-    e2e_fail "no message box appeared"
-}
-
-# Waits until the window with this id is no longer shown.
-wait_window_closed() {
-    local id=$1 deadline=$((SECONDS + E2E_TIMEOUT))
-    while titled_windows | grep -qx "$id"; do
-        [ "$SECONDS" -le "$deadline" ] || e2e_fail "window $id is still open"
-        sleep 0.1
-    done
-}
-
 shot_count=0
 keep_shot() {
     local window=$1 label=$2
@@ -186,7 +156,7 @@ expect_shown() {
 
 # --- the Sequence panel -------------------------------------------------------
 
-# The panel's arrows, relative to the panel's top-left corner; the panel's
+# The buttons, relative to the panel's top-left corner; the panel's
 # place for courts 1, 2, 4, 5, 7, 8 is 21, 362 below the menu bar, whose
 # height is the canvas top less 15.
 ARROW_X=288
@@ -195,8 +165,6 @@ DOWN_Y=34
 panel_button() {
     local name=$1
     case $name in
-    Notes) echo "$((panel_x + 31)) $((panel_y + 28))" ;;
-    Save) echo "$((panel_x + 81)) $((panel_y + 28))" ;;
     New) echo "$((panel_x + 129)) $((panel_y + 28))" ;;
     Delete) echo "$((panel_x + 179)) $((panel_y + 28))" ;;
     Next) echo "$((panel_x + ARROW_X)) $((panel_y + UP_Y))" ;;
@@ -239,10 +207,10 @@ keep_shot "$main" opened
 # Sequence 1 cannot be deleted: a message box says so and the file is kept.
 cp "$DRAWING" "$E2E_TMP/before-delete1.rzf"
 press "$main" Delete
-box=$(wait_message_box "$main")
+box=$(e2e_wait_other_window "$MAIN_TITLE" "$main")
 keep_shot "$box" refused-delete
 e2e_key "$box" Return
-wait_window_closed "$box"
+e2e_wait_window_closed "$box"
 cmp -s "$DRAWING" "$E2E_TMP/before-delete1.rzf" || e2e_fail "Delete of sequence 1 changed the file"
 
 # Next three times (sequence 4), Previous twice (sequence 2); each step shows
@@ -314,7 +282,7 @@ cp "$DRAWING" "$E2E_TMP/after-delete.rzf"
 # drawing on the wide court.
 e2e_key "$main" alt+f o
 wide=$(open_through_start_dialog "$WIDE")
-[ "$(titled_windows | wc -l)" -eq 1 ] || e2e_fail "File > Open left the first main window open"
+e2e_wait_window_closed "$main"
 copy_canvas "$wide" "$E2E_TMP/wide.png"
 [ "$(image_size "$E2E_TMP/wide.png")" = "530 x 290" ] ||
     e2e_fail "court 3: the copied canvas is $(image_size "$E2E_TMP/wide.png"), expected 530 x 290"
@@ -322,9 +290,11 @@ copy_canvas "$wide" "$E2E_TMP/wide.png"
     e2e_fail "court 3: the canvas stands elsewhere than on court 1"
 keep_shot "$wide" wide-court
 
-# File > Exit ends the program (no other window is open).
-e2e_key "$wide" alt+f e
-e2e_wait_exit || e2e_fail "the program did not end cleanly after File > Exit (status $?)"
+# Closing the window ends the program (no other window is open) and saves
+# nothing.
+e2e_close_window "$wide"
+e2e_wait_exit || e2e_fail "the program did not end cleanly after its window closed (status $?)"
+cmp -s "$E2E_DATA/e2e/wide_court.rzf" "$WIDE" || e2e_fail "the wide-court drawing was changed"
 cmp -s "$DRAWING" "$E2E_TMP/after-delete.rzf" || e2e_fail "closing the window changed the drawing"
 cmp -s "$E2E_DATA/e2e/five_sequences.rzf" "$DRAWING" && e2e_fail "the drawing was not changed at all"
-e2e_log "main window: stepping, New, Delete, copy, Open and Exit passed"
+e2e_log "main window: stepping, New, Delete, copy, Open and close passed"
