@@ -4,7 +4,9 @@ namespace tf {
 
 namespace {
 
-template <typename T> void resetList(std::vector<T>& list) { list.assign(1, T{}); }
+template <typename T> void resetList(std::vector<T>& list) {
+    list.assign(1, T{});
+}
 
 template <typename T, typename Has>
 int appendElement(std::vector<T>& list, const T& element, Has has) {
@@ -74,23 +76,49 @@ bool hasBalls(const BallList& list) {
     return !(list[0] == Point{0, 0});
 }
 
-void clearPlayers(PlayerList& list) { resetList(list); }
-void clearCurves(CurveList& list) { resetList(list); }
-void clearLines(LineList& list) { resetList(list); }
-void clearTriangles(TriangleList& list) { resetList(list); }
-void clearShadows(ShadowList& list) { resetList(list); }
-void clearTexts(TextList& list) { resetList(list); }
-void clearBalls(BallList& list) { resetList(list); }
+void clearPlayers(PlayerList& list) {
+    resetList(list);
+}
+void clearCurves(CurveList& list) {
+    resetList(list);
+}
+void clearLines(LineList& list) {
+    resetList(list);
+}
+void clearTriangles(TriangleList& list) {
+    resetList(list);
+}
+void clearShadows(ShadowList& list) {
+    resetList(list);
+}
+void clearTexts(TextList& list) {
+    resetList(list);
+}
+void clearBalls(BallList& list) {
+    resetList(list);
+}
 
-int appendPlayer(PlayerList& list, const PlayerRecord& e) { return appendElement(list, e, hasPlayers); }
-int appendCurve(CurveList& list, const CurvePath& e) { return appendElement(list, e, hasCurves); }
-int appendLine(LineList& list, const LineRecord& e) { return appendElement(list, e, hasLines); }
+int appendPlayer(PlayerList& list, const PlayerRecord& e) {
+    return appendElement(list, e, hasPlayers);
+}
+int appendCurve(CurveList& list, const CurvePath& e) {
+    return appendElement(list, e, hasCurves);
+}
+int appendLine(LineList& list, const LineRecord& e) {
+    return appendElement(list, e, hasLines);
+}
 int appendTriangle(TriangleList& list, const TriangleRecord& e) {
     return appendElement(list, e, hasTriangles);
 }
-int appendShadow(ShadowList& list, const ShadowRecord& e) { return appendElement(list, e, hasShadows); }
-int appendText(TextList& list, const TextRecord& e) { return appendElement(list, e, hasTexts); }
-int appendBall(BallList& list, const Point& e) { return appendElement(list, e, hasBalls); }
+int appendShadow(ShadowList& list, const ShadowRecord& e) {
+    return appendElement(list, e, hasShadows);
+}
+int appendText(TextList& list, const TextRecord& e) {
+    return appendElement(list, e, hasTexts);
+}
+int appendBall(BallList& list, const Point& e) {
+    return appendElement(list, e, hasBalls);
+}
 
 void clearAllPlayers(SceneLists& scene, AnimationLists& anim) {
     clearPlayers(scene.offPlayers);
