@@ -7,8 +7,8 @@
 #include <cstdint>
 
 std::uint32_t GetPrivateProfileStringA(const char* section, const char* key,
-                                       const char* defaultValue, char* buffer,
-                                       std::uint32_t size, const char* fileName);
+                                       const char* defaultValue, char* buffer, std::uint32_t size,
+                                       const char* fileName);
 std::int32_t GetPrivateProfileIntA(const char* section, const char* key, std::int32_t defaultValue,
                                    const char* fileName);
 bool WritePrivateProfileStringA(const char* section, const char* key, const char* value,
