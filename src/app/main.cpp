@@ -25,6 +25,10 @@ void showMainWindow(tf::StartupRoad& road, const tf::MainWindowRequest& request)
                         request.drawingFile.toLocal8Bit().toStdString(), request.newDrawing);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->onBackToStart = [&road] { road.showStartDialog(); };
+    // The editor owns the dialogs it opens.
+    if (auto* qt = dynamic_cast<tf::QtServices*>(&road.services())) {
+        qt->setParentWindow(window);
+    }
     window->show();
     window->Form_Load();
     window->activateWindow();

@@ -246,7 +246,10 @@ e2e_type() {
 # 1 (left, the default), 2 (middle) or 3 (right).
 e2e_click() {
     local window=$1 x=$2 y=$3 button=${4:-1}
-    xdotool mousemove --window "$window" --sync "$x" "$y"
+    # No --sync: it waits for a pointer motion, which never comes when the
+    # pointer already stands on the target.
+    xdotool mousemove --window "$window" "$x" "$y"
+    sleep 0.05
     xdotool click "$button"
     sleep "$E2E_PAUSE"
 }
