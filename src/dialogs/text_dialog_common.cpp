@@ -31,6 +31,21 @@ FontChoice chooseDrawingFont(Services& services, const std::string& drawingFile)
     return services.chooseFont(request);
 }
 
+void fontButtonClick(Services& services, DrawingState& state,
+                     const std::function<void(const QString&, int)>& apply) {
+    trapErrors(services, [&] {
+        const FontChoice choice = chooseDrawingFont(services, state.drawingFile);
+        if (choice.cancelled) {
+            return;
+        }
+        apply(choice.name, choice.charset);
+        state.fontCharset = choice.charset;
+        if (!writeFontSetting(state.drawingFile, choice.name, choice.charset)) {
+            showStoreFailure(services, state.drawingFile);
+        }
+    });
+}
+
 void execModal(QDialog& dialog) {
     dialog.exec();
 }

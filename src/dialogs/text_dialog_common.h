@@ -3,10 +3,12 @@
 // the limit message, the Font buttons' request and the error trap of their
 // handlers.
 
+#include "document/drawing_state.h"
 #include "platform/services.h"
 
 #include <QString>
 
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -38,6 +40,12 @@ inline const QString kFontButtonHint = QStringLiteral(
 // drawing's font as the chooser's preselection, the hint, a 12-point request
 // without effects. The caller applies a choice that was not cancelled.
 FontChoice chooseDrawingFont(Services& services, const std::string& drawingFile);
+
+// The whole Font button of the title and notes dialogs: the choice, then
+// `apply` (face, charset) on the dialog's boxes, the drawing's character set
+// and its "font" key. A cancelled choice changes nothing.
+void fontButtonClick(Services& services, DrawingState& state,
+                     const std::function<void(const QString&, int)>& apply);
 
 // Tells the user once that a dialog's texts could not be stored in the drawing.
 void showStoreFailure(Services& services, const std::string& drawingFile);

@@ -140,17 +140,8 @@ void TitleForm::Text2_Change() {
 }
 
 void TitleForm::cmdFont_Click() {
-    trapErrors(m_services, [&] {
-        const FontChoice choice = chooseDrawingFont(m_services, m_state.drawingFile);
-        if (choice.cancelled) {
-            return;
-        }
-        applyFont(choice.name, choice.charset);
-        m_state.fontCharset = choice.charset;
-        if (!writeFontSetting(m_state.drawingFile, choice.name, choice.charset)) {
-            showStoreFailure(m_services, m_state.drawingFile);
-        }
-    });
+    fontButtonClick(m_services, m_state,
+                    [this](const QString& face, int charset) { applyFont(face, charset); });
     notifyChanged();
 }
 
