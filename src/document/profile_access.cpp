@@ -43,29 +43,9 @@ std::string asRead(std::string_view stored, std::uint32_t size) {
     return std::string(v.substr(0, std::min<std::size_t>(v.size(), size - 2)));
 }
 
-// A value as GetPrivateProfileIntA reads it: leading blanks, one sign, decimal
-// digits wrapping around at 2^32; no digits give 0.
+// A value as GetPrivateProfileIntA reads it.
 std::int32_t asInt(std::string_view stored) {
-    std::string_view digits = profile::unquote(stored);
-    digits = digits.substr(0, digits.find('\0'));
-    std::size_t pos = 0;
-    while (pos < digits.size() && static_cast<unsigned char>(digits[pos]) <= ' ') {
-        ++pos;
-    }
-    bool negative = false;
-    if (pos < digits.size() && (digits[pos] == '-' || digits[pos] == '+')) {
-        negative = digits[pos] == '-';
-        ++pos;
-    }
-    std::uint32_t number = 0;
-    while (pos < digits.size() && digits[pos] >= '0' && digits[pos] <= '9') {
-        number = number * 10U + static_cast<std::uint32_t>(digits[pos] - '0');
-        ++pos;
-    }
-    if (negative) {
-        number = 0U - number;
-    }
-    return static_cast<std::int32_t>(number);
+    return profile::integerValue(stored);
 }
 
 std::string sectionId(std::string_view section) {

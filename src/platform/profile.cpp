@@ -118,27 +118,7 @@ std::int32_t GetPrivateProfileIntA(const char* section, const char* key, std::in
         if (!value) {
             return;
         }
-        // Leading blanks, one sign, then decimal digits up to the first other
-        // character, wrapping around at 2^32; no digits at all reads as 0.
-        const std::string_view digits = upToNul(tf::profile::unquote(*value));
-        std::size_t pos = 0;
-        while (pos < digits.size() && static_cast<unsigned char>(digits[pos]) <= ' ') {
-            ++pos;
-        }
-        bool negative = false;
-        if (pos < digits.size() && (digits[pos] == '-' || digits[pos] == '+')) {
-            negative = digits[pos] == '-';
-            ++pos;
-        }
-        std::uint32_t number = 0;
-        while (pos < digits.size() && digits[pos] >= '0' && digits[pos] <= '9') {
-            number = number * 10U + static_cast<std::uint32_t>(digits[pos] - '0');
-            ++pos;
-        }
-        if (negative) {
-            number = 0U - number;
-        }
-        result = static_cast<std::int32_t>(number);
+        result = tf::profile::integerValue(*value);
     });
     return result;
 }

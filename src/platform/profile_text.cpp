@@ -438,4 +438,27 @@ std::string ProfileText::bytes() const {
     return out;
 }
 
+std::int32_t integerValue(std::string_view stored) {
+    std::string_view digits = unquote(stored);
+    digits = digits.substr(0, digits.find('\0'));
+    std::size_t pos = 0;
+    while (pos < digits.size() && static_cast<unsigned char>(digits[pos]) <= ' ') {
+        ++pos;
+    }
+    bool negative = false;
+    if (pos < digits.size() && (digits[pos] == '-' || digits[pos] == '+')) {
+        negative = digits[pos] == '-';
+        ++pos;
+    }
+    std::uint32_t number = 0;
+    while (pos < digits.size() && digits[pos] >= '0' && digits[pos] <= '9') {
+        number = number * 10U + static_cast<std::uint32_t>(digits[pos] - '0');
+        ++pos;
+    }
+    if (negative) {
+        number = 0U - number;
+    }
+    return static_cast<std::int32_t>(number);
+}
+
 } // namespace tf::profile

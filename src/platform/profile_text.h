@@ -6,6 +6,7 @@
 // lower-cased names, so a lookup or an edit costs the same in a large file as
 // in a small one.
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ std::string_view trimSpaces(std::string_view text);
 std::string lowerAscii(std::string_view text);
 // A value as a read returns it: one outer pair of matching quotes removed.
 std::string_view unquote(std::string_view value);
+// A stored value as the integer read gives it: unquoted and cut at a NUL,
+// leading blanks, one sign, then decimal digits up to the first other
+// character, wrapping around at 2^32; no digits at all read as 0.
+std::int32_t integerValue(std::string_view stored);
 
 enum class LineKind : unsigned char {
     Blank,
