@@ -5,6 +5,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
 
 namespace tf::gx {
 
@@ -36,25 +39,86 @@ QImage& writable(PictureSurface& s) {
     return img;
 }
 
-bool isWhite(const QImage& img, int x, int y) {
-    return qGray(img.pixel(x, y)) >= 128;
+// The top-left 50 x 50 pixels of a stencil as one 64-bit word a row, bit x
+// set where pixel x counts as white (grey level at least 128). Read once per
+// figure, so the painting loop does no per-pixel format work.
+using CellRows = std::array<std::uint64_t, kBodyCell>;
+
+std::uint8_t reversedBits(std::uint8_t b) {
+    b = static_cast<std::uint8_t>((b & 0xF0u) >> 4 | (b & 0x0Fu) << 4);
+    b = static_cast<std::uint8_t>((b & 0xCCu) >> 2 | (b & 0x33u) << 2);
+    return static_cast<std::uint8_t>((b & 0xAAu) >> 1 | (b & 0x55u) << 1);
 }
 
-// Where a stencil pixel lands when the picture is turned counterclockwise on
-// the screen by quarter * 90 degrees about the cell's centre; returns the
-// source pixel of the destination pixel (x, y).
-QPoint sourceOf(int quarter, int x, int y) {
-    constexpr int last = kBodyCell - 1;
-    switch (quarter) {
-    case 1:
-        return {last - y, x};
-    case 2:
-        return {last - x, last - y};
-    case 3:
-        return {y, last - x};
-    default:
-        return {x, y};
+CellRows whiteRows(const QImage& img) {
+    CellRows rows{};
+    constexpr std::uint64_t kCellBits = (std::uint64_t{1} << kBodyCell) - 1;
+    constexpr int kCellBytes = (kBodyCell + 7) / 8;
+    if (img.format() == QImage::Format_Mono || img.format() == QImage::Format_MonoLSB) {
+        // A colour index without a table entry reads as black, as QImage::pixel
+        // gives it.
+        const QList<QRgb> table = img.colorTable();
+        const bool white0 = !table.isEmpty() && qGray(table[0]) >= 128;
+        const bool white1 = table.size() > 1 && qGray(table[1]) >= 128;
+        const bool msbFirst = img.format() == QImage::Format_Mono;
+        for (int y = 0; y < kBodyCell; ++y) {
+            const uchar* row = img.constScanLine(y);
+            std::uint64_t ones = 0;
+            for (int i = 0; i < kCellBytes; ++i) {
+                const std::uint8_t byte = msbFirst ? reversedBits(row[i]) : row[i];
+                ones |= std::uint64_t{byte} << (8 * i);
+            }
+            rows[static_cast<std::size_t>(y)] =
+                ((white1 ? ones : 0) | (white0 ? ~ones : 0)) & kCellBits;
+        }
+        return rows;
     }
+    // Other formats read as the 32-bit colours QImage::pixel would give.
+    const bool direct =
+        img.format() == QImage::Format_RGB32 || img.format() == QImage::Format_ARGB32;
+    const QImage converted = direct ? QImage() : img.convertToFormat(QImage::Format_ARGB32);
+    const QImage& src = direct ? img : converted;
+    for (int y = 0; y < kBodyCell; ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        std::uint64_t bits = 0;
+        for (int x = 0; x < kBodyCell; ++x) {
+            bits |= std::uint64_t{qGray(row[x]) >= 128} << x;
+        }
+        rows[static_cast<std::size_t>(y)] = bits;
+    }
+    return rows;
+}
+
+// The rows of a stencil turned counterclockwise on the screen by quarter * 90
+// degrees about the cell's centre.
+CellRows turned(const CellRows& rows, int quarter) {
+    if (quarter == 0) {
+        return rows;
+    }
+    constexpr int last = kBodyCell - 1;
+    CellRows out{};
+    for (int sy = 0; sy < kBodyCell; ++sy) {
+        for (std::uint64_t bits = rows[static_cast<std::size_t>(sy)]; bits != 0; bits &= bits - 1) {
+            const int sx = std::countr_zero(bits);
+            int x = sx, y = sy;
+            switch (quarter) {
+            case 1:
+                x = sy;
+                y = last - sx;
+                break;
+            case 2:
+                x = last - sx;
+                y = last - sy;
+                break;
+            default:
+                x = last - sy;
+                y = sx;
+                break;
+            }
+            out[static_cast<std::size_t>(y)] |= std::uint64_t{1} << x;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -118,31 +182,46 @@ Result drawBodyC(PictureSurface* canvas, const QImage* skinStencil, const QImage
     const std::int64_t left = x;
     const std::int64_t top = y;
 
+    const CellRows skinWhite = turned(whiteRows(*skinStencil), quarter);
+    const CellRows shirtWhite = turned(whiteRows(*shirtStencil), quarter);
+    const CellRows outside = turned(whiteRows(*figureMask), quarter);
+
+    // The cell's columns that fall on the canvas.
+    const std::int64_t firstColumn = std::clamp<std::int64_t>(-left, 0, kBodyCell);
+    const std::int64_t endColumn = std::clamp<std::int64_t>(c.width() - left, 0, kBodyCell);
+    const std::uint64_t onCanvas =
+        firstColumn < endColumn
+            ? ((std::uint64_t{1} << endColumn) - 1) & ~((std::uint64_t{1} << firstColumn) - 1)
+            : 0;
+    constexpr std::uint64_t kCellBits = (std::uint64_t{1} << kBodyCell) - 1;
+
     double sumX = 0, sumY = 0;
     int shirtPixels = 0;
     for (int yy = 0; yy < kBodyCell; ++yy) {
-        for (int xx = 0; xx < kBodyCell; ++xx) {
-            QPoint s = sourceOf(quarter, xx, yy);
-            bool shirt = isWhite(*shirtStencil, s.x(), s.y());
-            if (shirt) {
-                sumX += xx;
-                sumY += yy;
-                ++shirtPixels;
-            }
-            if (isWhite(*figureMask, s.x(), s.y())) {
-                continue;
-            }
-            std::int64_t cx = left + xx, cy = top + yy;
-            if (cx < 0 || cy < 0 || cx >= c.width() || cy >= c.height()) {
-                continue;
-            }
+        const auto r = static_cast<std::size_t>(yy);
+        const std::uint64_t shirt = shirtWhite[r];
+        for (std::uint64_t bits = shirt; bits != 0; bits &= bits - 1) {
+            sumX += std::countr_zero(bits);
+        }
+        const int shirtCount = std::popcount(shirt);
+        sumY += static_cast<double>(yy) * shirtCount;
+        shirtPixels += shirtCount;
+
+        const std::int64_t cy = top + yy;
+        if (cy < 0 || cy >= c.height()) {
+            continue;
+        }
+        QRgb* row = reinterpret_cast<QRgb*>(c.scanLine(static_cast<int>(cy)));
+        for (std::uint64_t bits = ~outside[r] & kCellBits & onCanvas; bits != 0; bits &= bits - 1) {
+            const int xx = std::countr_zero(bits);
+            const std::uint64_t bit = std::uint64_t{1} << xx;
             QRgb px = 0xFF000000u; // the outline
-            if (isWhite(*skinStencil, s.x(), s.y())) {
+            if ((skinWhite[r] & bit) != 0) {
                 px = skinPx;
-            } else if (shirt) {
+            } else if ((shirt & bit) != 0) {
                 px = teamPx;
             }
-            reinterpret_cast<QRgb*>(c.scanLine(static_cast<int>(cy)))[cx] = px;
+            row[left + xx] = px;
         }
     }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <cmath>
 
 namespace tf::gx {
@@ -137,6 +139,63 @@ TEST(DrawBodyC, LabelIsDrawnUprightOnTheShirt) {
     QPointF shirt = plain.centroidOf(kTeam);
     EXPECT_NEAR(sx / changed - 25.0, shirt.x() + 25.0 - 0.5, 2.0);
     EXPECT_NEAR(sy / changed - 25.0, shirt.y() + 25.0 - 0.5, 2.5);
+}
+
+TEST(DrawBodyC, StencilsOfAnyFormatPaintTheSameFigure) {
+    // A Mono picture with its colour table swapped and its bits inverted looks
+    // the same; a larger picture counts with its top-left 50 x 50 only.
+    const auto swappedTable = [](const QImage& mono) {
+        QImage out = mono.copy();
+        out.invertPixels();
+        out.setColorTable({mono.color(1), mono.color(0)});
+        return out;
+    };
+    const auto larger = [](const QImage& img) {
+        QImage out(60, 60, QImage::Format_RGB32);
+        out.fill(Qt::white);
+        QPainter(&out).drawImage(0, 0, img);
+        return out;
+    };
+    for (int rotation : {0, -90, -180, -270}) {
+        Figure reference(1, 3);
+        ASSERT_NE(reference.draw(rotation, "7", 20, 30), 0);
+        for (int form = 0; form < 6; ++form) {
+            Figure f(1, 3);
+            for (QImage* img : {&f.skin, &f.shirt, &f.mask}) {
+                switch (form) {
+                case 0:
+                    *img = img->convertToFormat(QImage::Format_MonoLSB);
+                    break;
+                case 1:
+                    *img = img->convertToFormat(QImage::Format_RGB32);
+                    break;
+                case 2:
+                    *img = img->convertToFormat(QImage::Format_Grayscale8);
+                    break;
+                case 3:
+                    *img = img->convertToFormat(QImage::Format_Indexed8);
+                    break;
+                case 4:
+                    *img = swappedTable(*img);
+                    break;
+                default:
+                    *img = larger(*img);
+                    break;
+                }
+            }
+            ASSERT_NE(f.draw(rotation, "7", 20, 30), 0);
+            EXPECT_EQ(f.canvas.image(), reference.canvas.image()) << rotation << " form " << form;
+        }
+    }
+
+    // Grey level 128 counts as white, 127 as black.
+    Figure grey(0, 0);
+    grey.mask = QImage(50, 50, QImage::Format_RGB32);
+    grey.mask.fill(qRgb(128, 128, 128));
+    grey.mask.setPixel(10, 20, qRgb(127, 127, 127));
+    ASSERT_NE(grey.draw(0, "", 0, 0), 0);
+    EXPECT_EQ(grey.count(kCourt), 100 * 100 - 1);
+    EXPECT_NE(grey.canvas.image().pixel(10, 20) | 0xFF000000u, toPixel(kCourt));
 }
 
 TEST(DrawBodyC, FigurePartlyOffTheCanvasIsClipped) {
