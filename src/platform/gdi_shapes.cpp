@@ -2,6 +2,7 @@
 
 #include "platform/raster_ops.h"
 
+#include "platform/round_pen_raster.h"
 #include "platform/surface_pen.h"
 
 #include <QPainterPath>
@@ -47,6 +48,16 @@ bool Ellipse(PictureSurface& dst, int left, int top, int right, int bottom) {
 bool Polygon(PictureSurface& dst, const std::vector<QPoint>& points) {
     if (points.size() < 2 || dst.pixels().isNull()) {
         return false;
+    }
+    if (detail::hasWideRoundPen(dst)) {
+        // Filled first, then outlined over the fill, as a painter does it.
+        const std::vector<QPointF> corners(points.begin(), points.end());
+        const detail::RoundPenRaster raster(dst.pixels(), dst.drawWidth());
+        if (dst.fillStyle() == FillStyle::Solid) {
+            raster.polygonInside(corners, toPixel(dst.fillColor()));
+        }
+        raster.polygonOutline(corners, toPixel(dst.foreColor()));
+        return true;
     }
     ShapePainter shape(dst);
     shape.painter.setBrush(detail::surfaceBrush(dst));

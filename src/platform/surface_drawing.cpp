@@ -2,6 +2,7 @@
 
 #include "platform/picture_surface.h"
 
+#include "platform/round_pen_raster.h"
 #include "platform/rounding.h"
 #include "platform/surface_pen.h"
 
@@ -34,11 +35,15 @@ void PictureSurface::line(double x1, double y1, double x2, double y2, std::optio
     if (m_image.isNull() || !finite({x1, y1, x2, y2})) {
         return;
     }
+    const QPointF a = toPx(x1, y1);
+    const QPointF b = toPx(x2, y2);
+    if (detail::hasWideRoundPen(*this)) {
+        detail::RoundPenRaster(m_image, m_drawWidth).segment(a, b, toPixel(color.value_or(m_fore)));
+        return;
+    }
     QPainter painter(&m_image);
     detail::setAliased(painter);
     painter.setPen(detail::surfacePen(*this, color.value_or(m_fore)));
-    const QPointF a = toPx(x1, y1);
-    const QPointF b = toPx(x2, y2);
     if (a == b) {
         painter.drawPoint(a);
     } else {
@@ -98,6 +103,11 @@ void PictureSurface::arc(double cx, double cy, double r, double start, double en
     }
     const double rp = std::abs(toPixels(r));
     const QPointF c = toPx(cx, cy);
+    if (detail::hasWideRoundPen(*this)) {
+        detail::RoundPenRaster(m_image, m_drawWidth)
+            .arc(c, rp, start, span, toPixel(color.value_or(m_fore)));
+        return;
+    }
     const QRectF rect(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
     QPainterPath path;
     path.arcMoveTo(rect, start * kDegreesPerRadian);

@@ -1,0 +1,253 @@
+#include "platform/round_pen_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace tf::detail {
+
+namespace {
+
+// How far a sample point sits up and left of its pixel's centre: less than
+// the spacing of Single coordinates across a canvas, so that it decides only
+// exact ties.
+constexpr double kNudge = 1.0 / (1 << 20);
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The part of a row line inside a convex shape, open at both ends.
+struct Interval {
+    double lo = kInf;
+    double hi = -kInf;
+
+    void add(double a, double b) {
+        lo = std::min(lo, a);
+        hi = std::max(hi, b);
+    }
+    bool empty() const { return !(lo < hi); }
+};
+
+// Where the row line y crosses the open disc of radius h around c.
+Interval discCrossing(QPointF c, double h, double y) {
+    Interval in;
+    const double dy = y - c.y();
+    const double rest = h * h - dy * dy;
+    if (rest > 0) {
+        const double half = std::sqrt(rest);
+        in.add(c.x() - half, c.x() + half);
+    }
+    return in;
+}
+
+// Where the row line y crosses the band of the segment a-b: the points nearer
+// than h to the segment's line whose foot on it lies between a and b.
+Interval bandCrossing(QPointF a, QPointF b, double h, double y) {
+    Interval in;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double length2 = dx * dx + dy * dy;
+    if (length2 == 0) {
+        return in;
+    }
+    // In u = x - a.x along the row, with v = y - a.y: the distance from the
+    // line times the length is dx v - dy u, the foot's position times the
+    // squared length is dx u + dy v.
+    const double v = y - a.y();
+    double lo = -kInf;
+    double hi = kInf;
+    const double across = dx * v;
+    const double reach = h * std::sqrt(length2);
+    if (dy == 0) {
+        if (!(std::abs(across) < reach)) {
+            return in;
+        }
+    } else {
+        const double u1 = (across - reach) / dy;
+        const double u2 = (across + reach) / dy;
+        lo = std::max(lo, std::min(u1, u2));
+        hi = std::min(hi, std::max(u1, u2));
+    }
+    const double along = dy * v;
+    if (dx == 0) {
+        if (along < 0 || along > length2) {
+            return in;
+        }
+    } else {
+        const double u1 = -along / dx;
+        const double u2 = (length2 - along) / dx;
+        lo = std::max(lo, std::min(u1, u2));
+        hi = std::min(hi, std::max(u1, u2));
+    }
+    if (lo < hi) {
+        in.add(a.x() + lo, a.x() + hi);
+    }
+    return in;
+}
+
+double cross(double ax, double ay, double bx, double by) {
+    return ax * by - ay * bx;
+}
+
+} // namespace
+
+bool hasWideRoundPen(const PictureSurface& surface) {
+    return surface.drawWidth() > 1 && surface.drawStyle() != PenStyle::Invisible;
+}
+
+RoundPenRaster::RoundPenRaster(QImage& image, int penWidth) : m_half(penWidth / 2.0) {
+    if (image.isNull()) {
+        return;
+    }
+    if (image.format() != QImage::Format_RGB32) {
+        image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    m_bits = reinterpret_cast<std::uint32_t*>(image.bits());
+    m_stride = image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t));
+    m_width = image.width();
+    m_height = image.height();
+}
+
+double RoundPenRaster::sampleOf(int index) {
+    return index + 0.5 - kNudge;
+}
+
+RoundPenRaster::Rows RoundPenRaster::rowsBetween(double top, double bottom) const {
+    const double first = std::max(std::floor(top - 0.5 + kNudge) + 1, 0.0);
+    const double last = std::min(std::ceil(bottom - 0.5 + kNudge) - 1, m_height - 1.0);
+    if (m_bits == nullptr || !(first <= last)) {
+        return {};
+    }
+    return {static_cast<int>(first), static_cast<int>(last)};
+}
+
+void RoundPenRaster::span(int row, double lo, double hi, std::uint32_t pixel) const {
+    const double first = std::max(std::floor(lo - 0.5 + kNudge) + 1, 0.0);
+    const double last = std::min(std::ceil(hi - 0.5 + kNudge) - 1, m_width - 1.0);
+    if (!(first <= last)) {
+        return;
+    }
+    std::uint32_t* line = m_bits + row * m_stride;
+    std::fill(line + static_cast<int>(first), line + static_cast<int>(last) + 1, pixel);
+}
+
+void RoundPenRaster::segment(QPointF a, QPointF b, std::uint32_t pixel) const {
+    const Rows rows = rowsBetween(std::min(a.y(), b.y()) - m_half, std::max(a.y(), b.y()) + m_half);
+    for (int row = rows.first; row <= rows.last; ++row) {
+        const double y = sampleOf(row);
+        // The stroke is convex: its ends and its band together cross a row line
+        // in one piece.
+        Interval in = bandCrossing(a, b, m_half, y);
+        for (const QPointF& end : {a, b}) {
+            const Interval d = discCrossing(end, m_half, y);
+            if (!d.empty()) {
+                in.add(d.lo, d.hi);
+            }
+        }
+        if (!in.empty()) {
+            span(row, in.lo, in.hi, pixel);
+        }
+    }
+}
+
+void RoundPenRaster::arc(QPointF centre, double radius, double start, double sweep,
+                         std::uint32_t pixel) const {
+    constexpr double kTurn = 2 * std::numbers::pi;
+    const double r = std::abs(radius);
+    const bool full = sweep >= kTurn - 1e-12;
+    // Directions with y up, as the angles count.
+    const double sx = std::cos(start), sy = std::sin(start);
+    const double ex = std::cos(start + sweep), ey = std::sin(start + sweep);
+    const QPointF from(centre.x() + r * sx, centre.y() - r * sy);
+    const QPointF to(centre.x() + r * ex, centre.y() - r * ey);
+    const auto onArc = [&](double vx, double vy) {
+        if (full) {
+            return true;
+        }
+        if (sweep <= std::numbers::pi) {
+            return cross(sx, sy, vx, vy) >= 0 && cross(vx, vy, ex, ey) >= 0;
+        }
+        // Not strictly inside the missing part, which is less than half a turn.
+        return !(cross(ex, ey, vx, vy) > 0 && cross(vx, vy, sx, sy) > 0);
+    };
+
+    // Points nearer than half the pen to the arc: the ring around the circle
+    // within the arc's angles, and the round ends.
+    const double outer = r + m_half;
+    const double inner = r - m_half;
+    const Rows rows = rowsBetween(centre.y() - outer, centre.y() + outer);
+    for (int row = rows.first; row <= rows.last; ++row) {
+        const double y = sampleOf(row);
+        const double dy = y - centre.y();
+        if (!full) {
+            for (const QPointF& end : {from, to}) {
+                const Interval d = discCrossing(end, m_half, y);
+                if (!d.empty()) {
+                    span(row, d.lo, d.hi, pixel);
+                }
+            }
+        }
+        const double outerRest = outer * outer - dy * dy;
+        if (outerRest <= 0) {
+            continue;
+        }
+        const double xo = std::sqrt(outerRest);
+        const double innerRest = inner > 0 ? inner * inner - dy * dy : 0;
+        const double xi = innerRest > 0 ? std::sqrt(innerRest) : -kInf;
+        std::uint32_t* line = m_bits + row * m_stride;
+        const auto ringPiece = [&](double lo, double hi) {
+            const double first = std::max(std::floor(lo - 0.5 + kNudge) + 1, 0.0);
+            const double last = std::min(std::ceil(hi - 0.5 + kNudge) - 1, m_width - 1.0);
+            if (!(first <= last)) {
+                return;
+            }
+            for (int x = static_cast<int>(first); x <= static_cast<int>(last); ++x) {
+                if (onArc(sampleOf(x) - centre.x(), -dy)) {
+                    line[x] = pixel;
+                }
+            }
+        };
+        if (xi < 0) {
+            ringPiece(centre.x() - xo, centre.x() + xo);
+        } else {
+            ringPiece(centre.x() - xo, centre.x() - xi);
+            ringPiece(centre.x() + xi, centre.x() + xo);
+        }
+    }
+}
+
+void RoundPenRaster::polygonOutline(const std::vector<QPointF>& points, std::uint32_t pixel) const {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        segment(points[i], points[(i + 1) % points.size()], pixel);
+    }
+}
+
+void RoundPenRaster::polygonInside(const std::vector<QPointF>& points, std::uint32_t pixel) const {
+    if (points.size() < 3) {
+        return;
+    }
+    double top = kInf, bottom = -kInf;
+    for (const QPointF& p : points) {
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    std::vector<double> crossings;
+    crossings.reserve(points.size());
+    const Rows rows = rowsBetween(top, bottom);
+    for (int row = rows.first; row <= rows.last; ++row) {
+        const double y = sampleOf(row);
+        crossings.clear();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const QPointF& p = points[i];
+            const QPointF& q = points[(i + 1) % points.size()];
+            if ((p.y() <= y && y < q.y()) || (q.y() <= y && y < p.y())) {
+                crossings.push_back(p.x() + (y - p.y()) * (q.x() - p.x()) / (q.y() - p.y()));
+            }
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            span(row, crossings[i], crossings[i + 1], pixel);
+        }
+    }
+}
+
+} // namespace tf::detail
