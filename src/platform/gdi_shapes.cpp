@@ -70,6 +70,11 @@ bool PolyBezier(PictureSurface& dst, const std::vector<QPoint>& points) {
     if (points.size() < 4 || (points.size() - 1) % 3 != 0 || dst.pixels().isNull()) {
         return false;
     }
+    if (detail::hasWideRoundPen(dst)) {
+        detail::RoundPenRaster(dst.pixels(), dst.drawWidth())
+            .bezierChain({points.begin(), points.end()}, toPixel(dst.foreColor()));
+        return true;
+    }
     QPainterPath path(points[0]);
     for (std::size_t i = 1; i + 2 < points.size(); i += 3) {
         path.cubicTo(points[i], points[i + 1], points[i + 2]);

@@ -39,50 +39,56 @@ Interval discCrossing(QPointF c, double h, double y) {
     return in;
 }
 
-// Where the row line y crosses the band of the segment a-b: the points nearer
-// than h to the segment's line whose foot on it lies between a and b.
-Interval bandCrossing(QPointF a, QPointF b, double h, double y) {
-    Interval in;
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const double length2 = dx * dx + dy * dy;
-    if (length2 == 0) {
+// The band of a segment: the points nearer than the pen's half width to the
+// segment's line whose foot on it lies between the ends.
+struct Band {
+    Band(QPointF from, QPointF to, double half)
+        : a(from), dx(to.x() - from.x()), dy(to.y() - from.y()), length2(dx * dx + dy * dy),
+          reach(half * std::sqrt(length2)) {}
+
+    // Where the row line y crosses the band.
+    Interval crossing(double y) const {
+        Interval in;
+        if (length2 == 0) {
+            return in;
+        }
+        // In u = x - a.x along the row, with v = y - a.y: the distance from the
+        // line times the length is dx v - dy u, the foot's position times the
+        // squared length is dx u + dy v.
+        const double v = y - a.y();
+        double lo = -kInf;
+        double hi = kInf;
+        const double across = dx * v;
+        if (dy == 0) {
+            if (!(std::abs(across) < reach)) {
+                return in;
+            }
+        } else {
+            const double u1 = (across - reach) / dy;
+            const double u2 = (across + reach) / dy;
+            lo = std::min(u1, u2);
+            hi = std::max(u1, u2);
+        }
+        const double along = dy * v;
+        if (dx == 0) {
+            if (along < 0 || along > length2) {
+                return in;
+            }
+        } else {
+            const double u1 = -along / dx;
+            const double u2 = (length2 - along) / dx;
+            lo = std::max(lo, std::min(u1, u2));
+            hi = std::min(hi, std::max(u1, u2));
+        }
+        if (lo < hi) {
+            in.add(a.x() + lo, a.x() + hi);
+        }
         return in;
     }
-    // In u = x - a.x along the row, with v = y - a.y: the distance from the
-    // line times the length is dx v - dy u, the foot's position times the
-    // squared length is dx u + dy v.
-    const double v = y - a.y();
-    double lo = -kInf;
-    double hi = kInf;
-    const double across = dx * v;
-    const double reach = h * std::sqrt(length2);
-    if (dy == 0) {
-        if (!(std::abs(across) < reach)) {
-            return in;
-        }
-    } else {
-        const double u1 = (across - reach) / dy;
-        const double u2 = (across + reach) / dy;
-        lo = std::max(lo, std::min(u1, u2));
-        hi = std::min(hi, std::max(u1, u2));
-    }
-    const double along = dy * v;
-    if (dx == 0) {
-        if (along < 0 || along > length2) {
-            return in;
-        }
-    } else {
-        const double u1 = -along / dx;
-        const double u2 = (length2 - along) / dx;
-        lo = std::max(lo, std::min(u1, u2));
-        hi = std::min(hi, std::max(u1, u2));
-    }
-    if (lo < hi) {
-        in.add(a.x() + lo, a.x() + hi);
-    }
-    return in;
-}
+
+    QPointF a;
+    double dx, dy, length2, reach;
+};
 
 double cross(double ax, double ay, double bx, double by) {
     return ax * by - ay * bx;
@@ -131,12 +137,16 @@ void RoundPenRaster::span(int row, double lo, double hi, std::uint32_t pixel) co
 }
 
 void RoundPenRaster::segment(QPointF a, QPointF b, std::uint32_t pixel) const {
+    if (std::max(a.x(), b.x()) + m_half < 0 || std::min(a.x(), b.x()) - m_half > m_width) {
+        return;
+    }
     const Rows rows = rowsBetween(std::min(a.y(), b.y()) - m_half, std::max(a.y(), b.y()) + m_half);
+    const Band band(a, b, m_half);
     for (int row = rows.first; row <= rows.last; ++row) {
         const double y = sampleOf(row);
         // The stroke is convex: its ends and its band together cross a row line
         // in one piece.
-        Interval in = bandCrossing(a, b, m_half, y);
+        Interval in = band.crossing(y);
         for (const QPointF& end : {a, b}) {
             const Interval d = discCrossing(end, m_half, y);
             if (!d.empty()) {
@@ -211,6 +221,37 @@ void RoundPenRaster::arc(QPointF centre, double radius, double start, double swe
         } else {
             ringPiece(centre.x() - xo, centre.x() - xi);
             ringPiece(centre.x() + xi, centre.x() + xo);
+        }
+    }
+}
+
+void RoundPenRaster::bezierChain(const std::vector<QPointF>& points, std::uint32_t pixel) const {
+    // Each piece becomes straight pieces that keep within kFlatness of it: with
+    // n equal steps of t a cubic strays at most 6 M / (8 n^2) from its chords,
+    // M being the larger second difference of its control points.
+    constexpr double kFlatness = 0.1;
+    constexpr int kMostSteps = 1024;
+    // A chain that never leaves its start has no direction for its round ends
+    // and paints nothing, as a painter's path of no length does.
+    if (std::all_of(points.begin(), points.end(), [&](QPointF p) { return p == points.front(); })) {
+        return;
+    }
+    for (std::size_t i = 0; i + 3 < points.size(); i += 3) {
+        const QPointF p0 = points[i], p1 = points[i + 1], p2 = points[i + 2], p3 = points[i + 3];
+        const QPointF d1 = p0 - 2 * p1 + p2;
+        const QPointF d2 = p1 - 2 * p2 + p3;
+        const double m = std::max(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y()));
+        const double wanted = std::ceil(std::sqrt(0.75 * m / kFlatness));
+        const int steps = wanted >= kMostSteps ? kMostSteps : std::max(1, static_cast<int>(wanted));
+        QPointF from = p0;
+        for (int k = 1; k <= steps; ++k) {
+            const double t = static_cast<double>(k) / steps;
+            const double u = 1 - t;
+            const QPointF to = k == steps ? p3
+                                          : u * u * u * p0 + 3 * u * u * t * p1 +
+                                                3 * u * t * t * p2 + t * t * t * p3;
+            segment(from, to, pixel);
+            from = to;
         }
     }
 }

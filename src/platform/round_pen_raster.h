@@ -35,6 +35,10 @@ public:
     // on the screen through `sweep` (radians, 0 to the right; a sweep of 2 pi or
     // more is the full circle).
     void arc(QPointF centre, double radius, double start, double sweep, std::uint32_t pixel) const;
+    // A chain of cubic Bezier pieces: the start point, then three points a
+    // piece (two control points and the end point). A chain whose points are
+    // all one point paints nothing.
+    void bezierChain(const std::vector<QPointF>& points, std::uint32_t pixel) const;
     // The outline of the closed polygon.
     void polygonOutline(const std::vector<QPointF>& points, std::uint32_t pixel) const;
     // The inside of the closed polygon by the odd-even rule, without outline.

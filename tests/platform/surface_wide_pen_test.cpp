@@ -232,6 +232,59 @@ TEST(SurfaceWidePen, PolygonsAreFilledThenOutlined) {
     }
 }
 
+TEST(SurfaceWidePen, BezierChainsCoverThePixelsOfARoundPen) {
+    const std::vector<std::vector<QPoint>> chains = {
+        {{5, 50}, {30, 0}, {30, 0}, {55, 50}, {55, 55}, {55, 55}, {5, 55}},
+        {{10, 10}, {50, 10}, {10, 50}, {50, 50}},
+        {{5, 30}, {60, 5}, {0, 5}, {55, 30}}, // a loop
+    };
+    for (int width : {2, 3, 6}) {
+        for (std::size_t n = 0; n < chains.size(); ++n) {
+            SCOPED_TRACE(testing::Message() << "width " << width << " chain " << n);
+            const std::vector<QPoint>& chain = chains[n];
+            PictureSurface s(60, 60);
+            s.setDrawWidth(width);
+            s.setForeColor(kInk);
+            s.setFillColor(kFill);
+            ASSERT_TRUE(PolyBezier(s, chain));
+            EXPECT_EQ(probe::count(s, kFill), 0);
+            QPainterPath path(chain[0]);
+            for (std::size_t i = 1; i + 2 < chain.size(); i += 3) {
+                path.cubicTo(chain[i], chain[i + 1], chain[i + 2]);
+            }
+            const QImage reference =
+                painterReference(60, width, [&](QPainter& p) { p.drawPath(path); });
+            // The curve itself, finely: far finer than the pixels.
+            std::vector<QPointF> fine;
+            for (int k = 0; k <= 4000; ++k) {
+                fine.push_back(path.pointAtPercent(k / 4000.0));
+            }
+            const auto distance = [&](QPointF p) {
+                double d = std::numeric_limits<double>::infinity();
+                for (std::size_t k = 0; k + 1 < fine.size(); ++k) {
+                    d = std::min(d, distanceToSegment(p, fine[k], fine[k + 1]));
+                }
+                return d;
+            };
+            int offRim = 0;
+            differences(
+                s, reference, [&](QPointF p) { return std::abs(distance(p) - width / 2.0) < 0.3; },
+                &offRim);
+            EXPECT_EQ(offRim, 0);
+            EXPECT_TRUE(probe::is(s, chain[0].x(), chain[0].y(), kInk));
+        }
+    }
+}
+
+TEST(SurfaceWidePen, BezierChainOfNoLengthPaintsNothing) {
+    for (int width : {1, 2, 5}) {
+        PictureSurface s(60, 60);
+        s.setDrawWidth(width);
+        ASSERT_TRUE(PolyBezier(s, {{30, 30}, {30, 30}, {30, 30}, {30, 30}}));
+        EXPECT_EQ(probe::count(s, kWhite), 60 * 60) << width;
+    }
+}
+
 TEST(SurfaceWidePen, DrawsOnlyWhatFallsOnTheSurface) {
     const auto surface = [] {
         PictureSurface s(30, 20);
