@@ -256,8 +256,14 @@ TEST(SurfaceWidePen, BezierChainsCoverThePixelsOfARoundPen) {
                 painterReference(60, width, [&](QPainter& p) { p.drawPath(path); });
             // The curve itself, finely: far finer than the pixels.
             std::vector<QPointF> fine;
-            for (int k = 0; k <= 4000; ++k) {
-                fine.push_back(path.pointAtPercent(k / 4000.0));
+            for (std::size_t i = 0; i + 3 < chain.size(); i += 3) {
+                for (int k = 0; k <= 1000; ++k) {
+                    const double t = k / 1000.0;
+                    const double u = 1 - t;
+                    fine.push_back(
+                        u * u * u * QPointF(chain[i]) + 3 * u * u * t * QPointF(chain[i + 1]) +
+                        3 * u * t * t * QPointF(chain[i + 2]) + t * t * t * QPointF(chain[i + 3]));
+                }
             }
             const auto distance = [&](QPointF p) {
                 double d = std::numeric_limits<double>::infinity();
