@@ -16,7 +16,7 @@
 
 namespace tf {
 
-inline constexpr int kMaxObjects = 1000;
+inline constexpr int kMaxObjects = 32767; // the 16-bit index range of the lists
 inline constexpr int kMaxPoints = 10000;
 inline constexpr int kMaxPlayers = 12;    // indexes 0 to 11 per side
 inline constexpr int kMaxBallOwner = 100; // ball paths "ball" 0 to 100 "curve"
