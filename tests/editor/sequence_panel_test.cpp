@@ -180,6 +180,44 @@ TEST_F(SequencePanelTest, SaveWritesTheShownSequenceAndNotesRedraw) {
     EXPECT_EQ(redraws, 1);
 }
 
+// While the animation plays, New and Delete first stop it and work on the last
+// sequence as saved; the edits of the sequence shown before are not kept.
+TEST_F(SequencePanelTest, NewAndDeleteWhileTheAnimationRunsWorkOnTheLastSequence) {
+    bool running = true;
+    int animStops = 0;
+    const auto runningPanel = [&] {
+        SequencePanel::Hooks hooks;
+        hooks.stopClock = [&] { running = false; };
+        hooks.clockRunning = [&] { return running; };
+        hooks.animStop = [&] { ++animStops; };
+        panel = std::make_unique<SequencePanel>(state, scene, *store, services, hooks);
+    };
+
+    openFixture(2);
+    runningPanel();
+    scene.offPlayers[0].x = 77;
+    panel->seqNew_Click();
+    EXPECT_FALSE(running);
+    EXPECT_EQ(animStops, 1);
+    EXPECT_EQ(state.seqCurr, 6);
+    EXPECT_EQ(panel->txtSeq(), "6 of 6");
+    EXPECT_EQ(key(file(), "Frame6", "off0"), "50,100");
+    EXPECT_EQ(key(file(), "Frame6", "Triangle0"), "255,5,5,");
+    EXPECT_EQ(key(file(), "Frame2", "off0"), "20,100");
+
+    openFixture(2);
+    running = true;
+    runningPanel();
+    panel->seqDel_Click();
+    EXPECT_FALSE(running);
+    EXPECT_EQ(animStops, 2);
+    EXPECT_EQ(state.seqCurr, 4);
+    EXPECT_EQ(panel->txtSeq(), "4 of 4");
+    EXPECT_EQ(key(file(), "Frame5", "frame"), "<none>");
+    EXPECT_EQ(key(file(), "Frame2", "frame"), "2");
+    EXPECT_TRUE(services.messages().empty());
+}
+
 TEST(MoveToCurveEnds, OwnersBeyondTheListArePassedOver) {
     DrawingState state;
     SceneLists scene;
