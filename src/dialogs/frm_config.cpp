@@ -139,11 +139,18 @@ QWidget* frmConfig::buildBodyStyle() {
         row->addWidget(m_optBodyType[i]);
         row->addWidget(icon);
         row->addSpacing(12);
-        connect(m_optBodyType[i], &QRadioButton::clicked, this,
-                [this, i] { m_page.optBodyType_Click(i); });
     }
     row->addStretch(1);
     m_optBodyType[0]->setChecked(true);
+    // A style reports a click only when it becomes the selected one, so a
+    // click on the style already chosen keeps the skin and label colours.
+    for (int i = 0; i < 2; ++i) {
+        connect(m_optBodyType[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) {
+                m_page.optBodyType_Click(i);
+            }
+        });
+    }
     return box;
 }
 

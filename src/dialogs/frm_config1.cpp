@@ -75,9 +75,17 @@ frmConfig1::frmConfig1(StartupRoad& road, const QString& drawingFile, QWidget* p
         m_optBG[i] =
             new DoubleClickRadio(QString(), m_frame4, [this, i] { m_page.optBG_DblClick(i); });
         bgLayout->addWidget(m_optBG[i]);
-        connect(m_optBG[i], &QRadioButton::clicked, this, [this, i] { m_page.optBG_Click(i); });
     }
     m_optBG[1]->setChecked(true);
+    // An option reports a click only when it becomes the selected one: a click
+    // on "Color" while it is selected asks for no colour (a double click does).
+    for (int i = 0; i < 2; ++i) {
+        connect(m_optBG[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) {
+                m_page.optBG_Click(i);
+            }
+        });
+    }
 
     m_frame2 = new QGroupBox(this);
     auto* linesLayout = new QVBoxLayout(m_frame2);

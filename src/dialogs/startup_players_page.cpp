@@ -100,6 +100,9 @@ void PlayersPage::setCaptions() {
     m_captions.command6 = m_language.text(3);
 }
 
+// Every label box takes two characters, the defense boxes of slots 6 to 12
+// too: a longer label would not fit its token, and the drawing reader cuts a
+// long one anyway, so it could not come back as it was typed.
 int PlayersPage::labelMaxLength(Team, int) const {
     return kLabelMaxLength;
 }

@@ -191,5 +191,44 @@ TEST_F(StartupRoadTest, LanguageChosenInTheListHoldsForTheNextStartDialog) {
     EXPECT_EQ(again->Command3()->text(), "Next");
 }
 
+TEST_F(StartupRoadTest, ClickOnTheSelectedBodyStyleKeepsSkinAndLabelColours) {
+    frmConfig* players = m_road.showPlayersPage(m_dir.filePath("style.rzf"));
+    EXPECT_EQ(players->page().skinColor(PlayersPage::Team::Off, 2), 0u);
+    QTest::mouseClick(players->optBodyType(1), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(players->page().skinColor(PlayersPage::Team::Off, 2), PlayersPage::kDefaultSkin);
+    m_services.queueColor(rgb(0, 200, 0));
+    players->page().cmdOffSuitColor_Click(2);
+    m_services.queueColor(kWhite);
+    players->page().Command2_Click();
+    QTest::mouseClick(players->optBodyType(1), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(players->page().skinColor(PlayersPage::Team::Off, 2), rgb(0, 200, 0));
+    EXPECT_EQ(players->page().offTextColor(), kWhite);
+    QTest::mouseClick(players->optBodyType(0), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(players->page().bodyType(), 0);
+    EXPECT_EQ(players->page().skinColor(PlayersPage::Team::Off, 2), PlayersPage::kDefaultSkin);
+}
+
+TEST_F(StartupRoadTest, SelectedColourBackgroundAsksAgainOnlyOnADoubleClick) {
+    frmConfig1* playfield = m_road.showPlayfieldPage(m_dir.filePath("field.rzf"));
+    QRadioButton* color = playfield->optBG(0);
+    const QPoint at(6, color->height() / 2);
+    m_services.queueColor(rgb(200, 0, 0));
+    QTest::mouseClick(color, Qt::LeftButton, {}, at);
+    ASSERT_EQ(m_services.colorRequests().size(), 1u);
+    EXPECT_EQ(playfield->page().backColor(), rgb(200, 0, 0));
+
+    QTest::mouseClick(color, Qt::LeftButton, {}, at);
+    EXPECT_EQ(m_services.colorRequests().size(), 1u);
+
+    m_services.queueColor(rgb(0, 0, 200));
+    QTest::mouseDClick(color, Qt::LeftButton, {}, at);
+    EXPECT_EQ(m_services.colorRequests().size(), 2u);
+    EXPECT_EQ(playfield->page().backColor(), rgb(0, 0, 200));
+
+    QTest::mouseClick(playfield->optBG(1), Qt::LeftButton, {}, at);
+    EXPECT_EQ(playfield->page().background(), PlayfieldPage::BgTexture);
+    EXPECT_EQ(m_services.colorRequests().size(), 2u);
+}
+
 } // namespace
 } // namespace tf
