@@ -1,9 +1,6 @@
 #include "document/renumber.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QString>
+#include "platform/atomic_file.h"
 
 namespace tf {
 
@@ -61,58 +58,40 @@ std::vector<std::string> renumberLines(const std::vector<std::string>& lines, in
 }
 
 RenumberResult renumberAfterDelete(const std::string& drawingFile, int deleted) {
-    const QString path = QString::fromLocal8Bit(drawingFile.c_str());
-    // A file marked read-only is never rewritten, even by a user whom the
-    // system would let write it.
-    const QFileInfo info(path);
-    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) {
-        return {false, "The drawing file is read-only."};
+    if (std::string why = checkReplaceable(drawingFile); !why.empty()) {
+        return {false, why};
     }
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        return {false, "The drawing file could not be read: " + in.errorString().toStdString()};
+    FileRead in = readWholeFile(drawingFile);
+    if (in.status != FileRead::Status::Ok) {
+        return {false, in.error.empty() ? "The drawing file could not be read." : in.error};
     }
-    const QByteArray content = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        return {false, "The drawing file could not be read: " + in.errorString().toStdString()};
-    }
-    in.close();
+    const std::string& content = in.bytes;
 
     // Lines end at LF; a CR before it belongs to the line end.
     std::vector<std::string> lines;
-    qsizetype start = 0;
+    std::size_t start = 0;
     while (start < content.size()) {
-        qsizetype end = content.indexOf('\n', start);
-        qsizetype next = end < 0 ? content.size() : end + 1;
-        qsizetype stop = end < 0 ? content.size() : end;
+        std::size_t end = content.find('\n', start);
+        std::size_t next = end == std::string::npos ? content.size() : end + 1;
+        std::size_t stop = end == std::string::npos ? content.size() : end;
         if (stop > start && content[stop - 1] == '\r') {
             --stop;
         }
-        lines.emplace_back(content.constData() + start, static_cast<std::size_t>(stop - start));
+        lines.emplace_back(content, start, stop - start);
         start = next;
     }
 
-    QByteArray result;
-    result.reserve(content.size() + 16);
+    std::string result;
+    result.reserve(content.size() + lines.size() + 16);
     for (const std::string& line : renumberLines(lines, deleted)) {
-        result.append(line.data(), static_cast<qsizetype>(line.size()));
-        result.append("\r\n");
+        result += line;
+        result += "\r\n";
     }
 
-    // The temporary file sits beside the drawing and replaces it in one step.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        return {false, "A temporary file could not be created beside the drawing: " +
-                           out.errorString().toStdString()};
-    }
-    if (out.write(result) != result.size()) {
-        out.cancelWriting();
-        return {false,
-                "The renumbered drawing could not be written: " + out.errorString().toStdString()};
-    }
-    if (!out.commit()) {
-        return {false,
-                "The drawing file could not be replaced: " + out.errorString().toStdString()};
+    // The new content goes to a file beside the drawing that replaces it in
+    // one step, so a failure at any point leaves the drawing as it was.
+    if (std::string why = replaceFile(drawingFile, result); !why.empty()) {
+        return {false, why};
     }
     return {};
 }

@@ -5,6 +5,8 @@
 #include "document/sequence_readers.h"
 #include "platform/profile_batch.h"
 
+#include <algorithm>
+
 namespace tf {
 
 SequencePanel::SequencePanel(DrawingState& state, SceneLists& scene, SequenceStore& store,
@@ -150,12 +152,20 @@ void SequencePanel::seqDel_Click() {
     }
     RenumberResult renumbered = renumberAfterDelete(m_state.drawingFile, deleted);
     if (!renumbered.ok) {
+        // The sequence is gone but the later ones kept their numbers: show
+        // the last one that can still be reached, as after deleting the last.
         showMessage(m_services,
-                    QStringLiteral("The later sequences of %1 could not be renumbered; the drawing "
-                                   "was left as it was.\n%2")
-                        .arg(QString::fromLocal8Bit(m_state.drawingFile.c_str()),
+                    QStringLiteral("Sequence %1 was deleted, but the later sequences of %2 could "
+                                   "not be renumbered.\n%3")
+                        .arg(QString::number(deleted),
+                             QString::fromLocal8Bit(m_state.drawingFile.c_str()),
                              QString::fromStdString(renumbered.error)),
                     MsgIcon::Critical, MsgButtons::Ok, kProgramTitle);
+        m_state.seqCurr = std::max(1, m_store.countSequences());
+        m_store.loadFrame(m_state.seqCurr);
+        redraw();
+        updateSeqCounter(m_state.seqCurr);
+        return;
     }
     count = m_store.countSequences();
     m_store.loadFrame(m_state.seqCurr);

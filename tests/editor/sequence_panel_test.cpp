@@ -4,11 +4,15 @@
 #include "platform/scripted_services.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace tf {
 namespace {
@@ -216,6 +220,36 @@ TEST_F(SequencePanelTest, NewAndDeleteWhileTheAnimationRunsWorkOnTheLastSequence
     EXPECT_EQ(key(file(), "Frame5", "frame"), "<none>");
     EXPECT_EQ(key(file(), "Frame2", "frame"), "2");
     EXPECT_TRUE(services.messages().empty());
+}
+
+// A drawing with LF line ends grows when the renumbering pass writes it with
+// CR LF; a file-size limit between the two sizes lets the removal of the
+// section through and stops the pass.
+TEST_F(SequencePanelTest, AFailedRenumberingTellsAndShowsTheLastReachableSequence) {
+    QByteArray content = readAll(QString(TACTIFORM_TEST_DATA) + "/editor/five.rzf");
+    content.replace("\r\n", "\n");
+    content += QByteArray(";\n").repeated(400); // many line ends to grow by a CR each
+    open(content, 3);
+    const std::int64_t before = QFileInfo(path).size();
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = old;
+    limited.rlim_cur = static_cast<rlim_t>(before);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    panel->seqDel_Click();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(services.messages()[0].text.startsWith("Sequence 3 was deleted"));
+    EXPECT_EQ(key(file(), "Frame3", "frame"), "<none>");
+    EXPECT_EQ(key(file(), "Frame4", "frame"), "4"); // the later sequences are kept
+    EXPECT_EQ(key(file(), "Config", "Notes3"), "<none>");
+    EXPECT_EQ(state.seqCurr, 2);
+    EXPECT_EQ(panel->txtSeq(), "2 of 2");
+    EXPECT_FLOAT_EQ(scene.offPlayers[0].x, 20);
 }
 
 TEST(MoveToCurveEnds, OwnersBeyondTheListArePassedOver) {
