@@ -1,5 +1,7 @@
 #include "dialogs/frm_notes.h"
 
+#include "dialogs/text_dialog_common.h"
+
 #include "dialogs/text_box_widgets.h"
 
 #include <QHBoxLayout>
@@ -53,11 +55,7 @@ void frmNotes::showForm() {
 }
 
 frmNotes::~frmNotes() {
-    // The boxes outlive the form while the window is taken down; they must
-    // not reach it then.
-    for (QObject* child : children()) {
-        QObject::disconnect(child, nullptr, this, nullptr);
-    }
+    disconnectChildren(*this);
 }
 
 void frmNotes::done(int result) {

@@ -1,5 +1,7 @@
 #include "dialogs/frm_title.h"
 
+#include "dialogs/text_dialog_common.h"
+
 #include "dialogs/headline.h"
 #include "dialogs/text_box_widgets.h"
 #include "document/profile_access.h"
@@ -68,11 +70,7 @@ void frmTitle::showForm() {
 }
 
 frmTitle::~frmTitle() {
-    // The boxes outlive the form while the window is taken down; they must
-    // not reach it then.
-    for (QObject* child : children()) {
-        QObject::disconnect(child, nullptr, this, nullptr);
-    }
+    disconnectChildren(*this);
 }
 
 void frmTitle::done(int result) {

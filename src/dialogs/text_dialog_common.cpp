@@ -46,6 +46,12 @@ void fontButtonClick(Services& services, DrawingState& state,
     });
 }
 
+void disconnectChildren(QObject& dialog) {
+    for (QObject* child : dialog.children()) {
+        QObject::disconnect(child, nullptr, &dialog, nullptr);
+    }
+}
+
 void execModal(QDialog& dialog) {
     dialog.exec();
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 class QDialog;
+class QObject;
 
 namespace tf {
 
@@ -49,6 +50,11 @@ void fontButtonClick(Services& services, DrawingState& state,
 
 // Tells the user once that a dialog's texts could not be stored in the drawing.
 void showStoreFailure(Services& services, const std::string& drawingFile);
+
+// Cuts every signal from the dialog's children to the dialog: the boxes
+// outlive the dialog's logic while the window is taken down and must not
+// reach it then.
+void disconnectChildren(QObject& dialog);
 
 // Shows a dialog modally and returns when it has closed.
 void execModal(QDialog& dialog);

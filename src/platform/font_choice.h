@@ -34,4 +34,19 @@ struct FontRequest {
     bool effects = false; // colour, underline and strikeout are offered
 };
 
+// The answer of a chooser that was cancelled: the request's values, unchanged.
+inline FontChoice cancelledChoice(const FontRequest& request) {
+    FontChoice c;
+    c.name = request.name;
+    c.cancelled = true;
+    c.bold = request.bold;
+    c.italic = request.italic;
+    c.size = request.size;
+    c.underline = request.underline;
+    c.strikeout = request.strikeout;
+    c.color = request.color;
+    c.charset = request.charset;
+    return c;
+}
+
 } // namespace tf

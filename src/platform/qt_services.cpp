@@ -106,17 +106,7 @@ FontChoice QtServices::chooseFont(const FontRequest& request) {
     if (m_fontChooser) {
         return m_fontChooser(request);
     }
-    FontChoice unchanged;
-    unchanged.name = request.name;
-    unchanged.cancelled = true;
-    unchanged.bold = request.bold;
-    unchanged.italic = request.italic;
-    unchanged.size = request.size;
-    unchanged.underline = request.underline;
-    unchanged.strikeout = request.strikeout;
-    unchanged.color = request.color;
-    unchanged.charset = request.charset;
-    return unchanged;
+    return cancelledChoice(request);
 }
 
 FileAnswer QtServices::runFileDialog(const FileRequest& request, bool save) {

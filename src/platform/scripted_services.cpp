@@ -103,16 +103,7 @@ ColorAnswer ScriptedServices::chooseColor(const ColorRequest& request) {
 FontChoice ScriptedServices::chooseFont(const FontRequest& request) {
     m_fontRequests.push_back(request);
     m_calls.push_back({Kind::Font, request.name});
-    FontChoice fromRequest;
-    fromRequest.name = request.name;
-    fromRequest.cancelled = true;
-    fromRequest.bold = request.bold;
-    fromRequest.italic = request.italic;
-    fromRequest.size = request.size;
-    fromRequest.underline = request.underline;
-    fromRequest.strikeout = request.strikeout;
-    fromRequest.color = request.color;
-    fromRequest.charset = request.charset;
+    const FontChoice fromRequest = cancelledChoice(request);
     if (m_fontAnswers.empty()) {
         m_unanswered.push_back(Kind::Font);
         return fromRequest;
