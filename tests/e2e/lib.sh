@@ -81,7 +81,7 @@ e2e_fail() {
 # display is tried.
 e2e_start_xvfb() {
     local n
-    for n in 90 91 92 93 94 95 96 97 98 99; do
+    for n in $(seq 90 189); do
         if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
             continue
         fi
@@ -103,7 +103,7 @@ e2e_start_xvfb() {
         wait "$E2E_XVFB_PID" 2>/dev/null || true
         E2E_XVFB_PID=""
     done
-    e2e_fail "no free X display in :90 to :99 for Xvfb"
+    e2e_fail "no free X display in :90 to :189 for Xvfb"
 }
 
 e2e_fresh_home() {
