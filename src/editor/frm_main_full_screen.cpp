@@ -97,7 +97,12 @@ frmMainFullScreen::~frmMainFullScreen() = default;
 void frmMainFullScreen::buildToolbar() {
     m_pToolAnim = new ToolbarPanel([this] { Form_Click(); }, this);
     m_pToolAnim->setObjectName(QStringLiteral("pToolAnim"));
-    m_pToolAnim->setPalette(QGuiApplication::palette());
+    // The panel keeps the desktop's colours on the black window.
+    QPalette panelColours = QGuiApplication::palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText}) {
+        panelColours.setColor(role, QGuiApplication::palette().color(role));
+    }
+    m_pToolAnim->setPalette(panelColours);
     const AnimToolbar t = buildAnimToolbar(m_pToolAnim, AnimToolbarKind::FullScreen);
     Animation& a = m_animation;
     void (Animation::*handlers[])() = {
