@@ -145,8 +145,8 @@ void BM_ClockAtSpeed9(benchmark::State& state) {
         clock->setEnabled(true);
         loop.exec();
         clock->setEnabled(false);
-        state.counters["ticks_per_s"] = static_cast<double>(ticks) * 1000.0 /
-                                        static_cast<double>(elapsed.elapsed());
+        state.counters["ticks_per_s"] =
+            static_cast<double>(ticks) * 1000.0 / static_cast<double>(elapsed.elapsed());
     }
 }
 BENCHMARK(BM_ClockAtSpeed9)->Iterations(1)->Unit(benchmark::kMillisecond);

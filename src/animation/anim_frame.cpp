@@ -33,8 +33,7 @@ void Animation::drawAnimFrame(float /*mouseX*/, float /*mouseY*/) {
             if (figures) {
                 m_painter.drawBody(key, static_cast<int>(i));
             } else {
-                m_painter.drawPlayer(players[i].x, players[i].y, fill, players[i].txt,
-                                     labelColour);
+                m_painter.drawPlayer(players[i].x, players[i].y, fill, players[i].txt, labelColour);
             }
         }
     };

@@ -51,8 +51,7 @@ void loadFrameBalls(const ProfileAccess& file, int n, PlayerList& list) {
     }
 }
 
-void loadFrameBallCurves(const ProfileAccess& file, int n, std::string_view kind,
-                         CurveList& list) {
+void loadFrameBallCurves(const ProfileAccess& file, int n, std::string_view kind, CurveList& list) {
     if (kind != "Ball") {
         return;
     }

@@ -30,7 +30,6 @@ void loadFrameBalls(const ProfileAccess& file, int n, PlayerList& list);
 // When kind is exactly "Ball": the ball movement paths of sequence n (owners 0
 // to 100), added to the list without resetting it. Any other kind reads
 // nothing.
-void loadFrameBallCurves(const ProfileAccess& file, int n, std::string_view kind,
-                         CurveList& list);
+void loadFrameBallCurves(const ProfileAccess& file, int n, std::string_view kind, CurveList& list);
 
 } // namespace tf

@@ -19,8 +19,7 @@ std::optional<double> numericText(const QString& text) {
         return std::nullopt;
     }
     for (QChar ch : t) {
-        if (!(ch.isDigit() || ch == u'.' || ch == u'+' || ch == u'-' || ch == u'e' ||
-              ch == u'E')) {
+        if (!(ch.isDigit() || ch == u'.' || ch == u'+' || ch == u'-' || ch == u'e' || ch == u'E')) {
             return std::nullopt;
         }
     }

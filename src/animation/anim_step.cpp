@@ -84,9 +84,8 @@ namespace {
 // One kind of item: straight step, path override, arrival test. `count` is
 // the number of items taking part; an item beyond the To list ends where it
 // starts.
-void stepKind(const PlayerList& from, const PlayerList& to, PlayerList& cur,
-              const CurveList& paths, std::size_t count, std::int32_t step, int stepLength,
-              bool& arrived) {
+void stepKind(const PlayerList& from, const PlayerList& to, PlayerList& cur, const CurveList& paths,
+              std::size_t count, std::int32_t step, int stepLength, bool& arrived) {
     count = std::min({count, from.size(), cur.size()});
     auto endOf = [&](std::size_t i) -> const PlayerRecord& {
         return i < to.size() ? to[i] : from[i];

@@ -43,8 +43,8 @@ public:
         std::function<void()> fullScreenFrame;                 // updatePic
     };
 
-    Animation(DrawingState& drawing, SceneLists& scene, AnimationLists& lists,
-              SequenceStore& store, CanvasPainter& painter, WorkBitmaps& work, ClockTimer& timer);
+    Animation(DrawingState& drawing, SceneLists& scene, AnimationLists& lists, SequenceStore& store,
+              CanvasPainter& painter, WorkBitmaps& work, ClockTimer& timer);
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
     void setViewHooks(ViewHooks hooks) { m_view = std::move(hooks); }

@@ -62,8 +62,8 @@ AnimToolbar buildAnimToolbar(QWidget* panel, AnimToolbarKind kind) {
     t.txtAnimSpeed->setToolTip(QStringLiteral("Speed: 1 (slow) to 9 (fast)"));
     t.cmdAnimUp = pictureButton(panel, "cmdAnimUp", AnimIcon::Up, twips(3615, 30, 225, 225),
                                 QStringLiteral("Faster"));
-    t.cmdAnimDown = pictureButton(panel, "cmdAnimDown", AnimIcon::Down,
-                                  twips(3615, 270, 225, 225), QStringLiteral("Slower"));
+    t.cmdAnimDown = pictureButton(panel, "cmdAnimDown", AnimIcon::Down, twips(3615, 270, 225, 225),
+                                  QStringLiteral("Slower"));
     t.animCheckLoop = pictureButton(panel, "animCheckLoop", AnimIcon::Loop,
                                     full ? twips(3885, 60, 405, 420) : twips(3855, 60, 315, 375),
                                     QStringLiteral("Loop"));

@@ -11,9 +11,9 @@ namespace {
 
 void triangle(QPainter& p, double left, double right, double top, double bottom, bool pointsRight) {
     const double mid = (top + bottom) / 2;
-    const QPolygonF t = pointsRight
-                            ? QPolygonF({QPointF(left, top), QPointF(right, mid), QPointF(left, bottom)})
-                            : QPolygonF({QPointF(right, top), QPointF(left, mid), QPointF(right, bottom)});
+    const QPolygonF t =
+        pointsRight ? QPolygonF({QPointF(left, top), QPointF(right, mid), QPointF(left, bottom)})
+                    : QPolygonF({QPointF(right, top), QPointF(left, mid), QPointF(right, bottom)});
     p.drawPolygon(t);
 }
 

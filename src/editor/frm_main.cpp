@@ -352,8 +352,8 @@ void frmMain::mnuHelpHelpTopic_Click() {
 
 void frmMain::mnuViewFullScreenAnimation_Click() {
     if (!m_fullScreen) {
-        m_fullScreen = new frmMainFullScreen(m_model.animation(), m_model.canvas(),
-                                             m_model.services(), this);
+        m_fullScreen =
+            new frmMainFullScreen(m_model.animation(), m_model.canvas(), m_model.services(), this);
         m_fullScreen->setAttribute(Qt::WA_DeleteOnClose, true);
         m_fullScreen->Form_Load();
     }

@@ -111,8 +111,7 @@ void frmMainFullScreen::buildToolbar() {
         &Animation::cmdAnimStop_Click,  &Animation::cmdAnimNext_Click,
         &Animation::cmdAnimLast_Click};
     for (std::size_t i = 0; i < t.buttons.size(); ++i) {
-        connect(t.buttons[i], &QToolButton::clicked, this,
-                [&a, h = handlers[i]] { (a.*h)(); });
+        connect(t.buttons[i], &QToolButton::clicked, this, [&a, h = handlers[i]] { (a.*h)(); });
     }
     connect(t.animCheckLoop, &QToolButton::clicked, this, [&a] { a.animCheckLoop_Click(); });
     connect(t.cmdAnimUp, &QToolButton::clicked, this, [this] { cmdAnimUp_Click(); });
@@ -150,13 +149,15 @@ void frmMainFullScreen::Form_Load() {
     const bool fits = layoutWindow();
     m_txtAnimSpeed->setText(QStringLiteral("7"));
     if (!fits) {
-        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
     }
 }
 
 void frmMainFullScreen::Form_Resize() {
     if (!layoutWindow()) {
-        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { close(); }, Qt::QueuedConnection);
         return;
     }
     update();
@@ -178,7 +179,8 @@ bool frmMainFullScreen::layoutWindow() {
         return QSizeF(m.horizontalAdvance(kBrandWord), m.height());
     });
     // fitRenderSurface
-    m_surface = fitRenderSurface(innerWidth, m_toolbarTop, QSize(m_canvas.width(), m_canvas.height()));
+    m_surface =
+        fitRenderSurface(innerWidth, m_toolbarTop, QSize(m_canvas.width(), m_canvas.height()));
     if (!m_surface.fits) {
         showMessage(m_services, QStringLiteral("Can't create render surface."), MsgIcon::Critical,
                     MsgButtons::Ok, kProgramTitle);

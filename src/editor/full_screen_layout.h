@@ -34,8 +34,8 @@ BrandPlacement placeBrandWord(int innerWidth, QPoint toolbarAt, QSize toolbar,
                               const std::function<QSizeF(double points)>& measure);
 
 struct RenderSurface {
-    bool fits = false;  // false: not even a tenth of the canvas fits
-    double scale = 1.0; // the canvas enlargement
+    bool fits = false;     // false: not even a tenth of the canvas fits
+    double scale = 1.0;    // the canvas enlargement
     bool oneToOne = false; // chosen as 1.0 and never lowered: the frame is shown as it is
     QRect rect;            // the picture's place and size
 };

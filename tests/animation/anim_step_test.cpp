@@ -40,23 +40,28 @@ TEST(AnimStep, StraightMovesFollowTheLineAndStopExactlyOnTheEnd) {
         PlayerRecord a, b;
         std::vector<Tick> ticks;
     } cases[] = {
-        {"right", at(100, 50), at(110, 50),
+        {"right",
+         at(100, 50),
+         at(110, 50),
          {{1, 103, 50, false}, {2, 106, 50, false}, {3, 109, 50, false}, {4, 110, 50, true}}},
-        {"left", at(110, 50), at(100, 50),
+        {"left",
+         at(110, 50),
+         at(100, 50),
          {{1, 107, 50, false}, {2, 104, 50, false}, {3, 101, 50, false}, {4, 100, 50, true}}},
         {"down", at(5, 10), at(5, 16), {{1, 5, 13, false}, {2, 5, 16, true}}},
         {"up", at(5, 16), at(5, 10), {{1, 5, 13, false}, {2, 5, 10, true}}},
         {"standing", at(7, 8), at(7, 8), {{1, 7, 8, true}}},
         // Case 1: s = 4/3, c = 0.6.
-        {"oblique 1", at(0, 0), at(30, 40),
+        {"oblique 1",
+         at(0, 0),
+         at(30, 40),
          {{1, 1.8f, 2.4f, false}, {16, 28.8f, 38.4f, false}, {17, 30, 40, true}}},
         // Case 2: x grows by 0.6 d, y falls by 0.8 d.
         {"oblique 2", at(0, 40), at(30, 0), {{1, 1.8f, 37.6f, false}, {17, 30, 0, true}}},
         // Case 3.
         {"oblique 3", at(30, 0), at(0, 40), {{1, 28.2f, 2.4f, false}, {17, 0, 40, true}}},
         // Case 4.
-        {"oblique 4", at(100, 100), at(70, 60),
-         {{1, 98.2f, 97.6f, false}, {17, 70, 60, true}}},
+        {"oblique 4", at(100, 100), at(70, 60), {{1, 98.2f, 97.6f, false}, {17, 70, 60, true}}},
     };
     for (const Case& c : cases) {
         OneMover m(c.a, c.b);

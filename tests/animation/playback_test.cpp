@@ -175,9 +175,9 @@ TEST(PlaybackSpeed, TheSpeedBoxKeepsToTheNineSpeeds) {
         QString shown;
         int interval;
     } cases[] = {
-        {"1", "1", 120}, {"2", "2", 80},  {"3", "3", 50},    {"4", "4", 20},  {"5", "5", 10},
-        {"6", "6", 9},   {"7", "7", 7},   {"8", "8", 5},     {"9", "9", 2},   {"", "3", 50},
-        {"0", "3", 50},  {"12", "3", 50}, {"abc", "3", 50},  {"07", "7", 7},  {"2.6", "3", 50},
+        {"1", "1", 120}, {"2", "2", 80},   {"3", "3", 50},   {"4", "4", 20},  {"5", "5", 10},
+        {"6", "6", 9},   {"7", "7", 7},    {"8", "8", 5},    {"9", "9", 2},   {"", "3", 50},
+        {"0", "3", 50},  {"12", "3", 50},  {"abc", "3", 50}, {"07", "7", 7},  {"2.6", "3", 50},
         {" 5", "5", 10}, {"3.5", "4", 20}, {"9.5", "3", 50}, {"-1", "3", 50}, {"1e99", "3", 50},
     };
     for (const Case& c : cases) {
@@ -196,7 +196,10 @@ TEST(PlaybackSpeed, UpAndDownStayWithinOneToNine) {
         QString shown;
         int interval;
     } cases[] = {
-        {"9", true, "9", 2}, {"1", false, "1", 120}, {"4", true, "5", 10}, {"4", false, "3", 50},
+        {"9", true, "9", 2},
+        {"1", false, "1", 120},
+        {"4", true, "5", 10},
+        {"4", false, "3", 50},
     };
     for (const Case& c : cases) {
         AnimRig rig("[Config]\r\n");
@@ -246,6 +249,27 @@ TEST(PlaybackFrame, AFramePaintsTheBallsAndTellsTheFullScreenWindow) {
     rig.lists.animBallCur = {PlayerRecord{0, 1000, "0"}};
     rig.anim->drawAnimFrame();
     EXPECT_NE(rig.canvas.image().pixel(100, 100), centre);
+}
+
+TEST(PlaybackFrame, TheFirstOffensePlayersLabelChoosesFiguresOrTokensForTheSide) {
+    AnimRig rig(threeSequences());
+    rig.state.courtColor = rgb(200, 200, 200);
+    rig.state.colorOff = rgb(255, 0, 0);
+    rig.state.colorOffFont = kWhite;
+    rig.lists.animOffCur = {PlayerRecord{50, 60, "0"}, PlayerRecord{120, 90, "7"}};
+    rig.lists.animDefCur = {PlayerRecord{}};
+    rig.lists.animBallCur = {PlayerRecord{}};
+    const auto frame = [&](int bodyType, const char* firstLabel) {
+        rig.state.bodyType = bodyType;
+        rig.lists.animOffCur[0].txt = firstLabel;
+        rig.anim->drawAnimFrame();
+        return rig.canvas.image().copy();
+    };
+    const QImage tokens = frame(0, "0");
+    EXPECT_EQ(tokens.pixel(63, 66), qRgb(255, 0, 0)); // a red disc in the cell at (50, 60)
+    EXPECT_EQ(frame(1, "0"), tokens); // labelled "0": tokens, also in a figure drawing
+    const QImage tokensLabelled = frame(0, "5");
+    EXPECT_NE(frame(1, "5"), tokensLabelled); // body figures
 }
 
 } // namespace

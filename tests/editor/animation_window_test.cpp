@@ -65,9 +65,9 @@ TEST(FullScreenLayout, TheBrandWordShrinksToItsMarginOrIsLeftOut) {
     BrandPlacement wide = placeBrandWord(1024, {346, 430}, toolbar, measure);
     ASSERT_TRUE(wide.shown);
     EXPECT_EQ(wide.points, 20);
-    EXPECT_EQ(wide.leftX, 113);              // (346 - 120) / 2
-    EXPECT_EQ(wide.rightX, 678 + 113);       // (332 + 1024) / 2 + xl
-    EXPECT_EQ(wide.y, 435);                  // 430 + 20 - 15
+    EXPECT_EQ(wide.leftX, 113);        // (346 - 120) / 2
+    EXPECT_EQ(wide.rightX, 678 + 113); // (332 + 1024) / 2 + xl
+    EXPECT_EQ(wide.y, 435);            // 430 + 20 - 15
     BrandPlacement smaller = placeBrandWord(430, {49, 430}, toolbar, measure);
     ASSERT_TRUE(smaller.shown);
     EXPECT_EQ(smaller.points, 8);
@@ -121,9 +121,9 @@ struct Windows : ::testing::Test {
 TEST_F(Windows, PlayInTheMainWindowRunsToTheLastSequence) {
     EXPECT_EQ(main->txtAnimSpeed()->text(), "3");
     EXPECT_EQ(clock().interval(), 50);
-    for (const char* name : {"cmdAnimFirst", "cmdAnimPrev", "cmdAnimPlay", "cmdAnimPause",
-                             "cmdAnimStop", "cmdAnimNext", "cmdAnimLast", "cmdAnimUp",
-                             "cmdAnimDown", "animCheckLoop"}) {
+    for (const char* name :
+         {"cmdAnimFirst", "cmdAnimPrev", "cmdAnimPlay", "cmdAnimPause", "cmdAnimStop",
+          "cmdAnimNext", "cmdAnimLast", "cmdAnimUp", "cmdAnimDown", "animCheckLoop"}) {
         ASSERT_NE(mainButton(name), nullptr) << name;
         EXPECT_TRUE(mainButton(name)->isEnabled()) << name;
     }
@@ -243,6 +243,19 @@ TEST_F(Windows, AClickOnTheWindowOrItsToolbarAsksToExit) {
     QTest::mouseClick(full, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_EQ(services.messages().size(), 2u);
     EXPECT_FALSE(full->isVisible());
+}
+
+TEST_F(Windows, AWindowTooLowForThePictureSaysSoAndCloses) {
+    QPointer<frmMainFullScreen> full = openFullScreen();
+    ASSERT_FALSE(full.isNull());
+    full->resize(1024, 120);
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].text, "Can't create render surface.");
+    EXPECT_EQ(services.messages()[0].icon, MsgIcon::Critical);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(full.isNull());
+    EXPECT_EQ(main->model().state().seqCurr, 1);
 }
 
 TEST_F(Windows, ClosingTheMainWindowClosesTheFullScreenWindow) {
