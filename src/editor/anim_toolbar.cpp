@@ -70,7 +70,9 @@ AnimToolbar buildAnimToolbar(QWidget* panel, AnimToolbarKind kind) {
     t.animCheckLoop->setCheckable(true);
     t.animlblFrameCurr = new QLabel(QStringLiteral("0/0"), panel);
     t.animlblFrameCurr->setObjectName(QStringLiteral("animlblFrameCurr"));
-    t.animlblFrameCurr->setGeometry(full ? twips(4200, 165, 750, 285) : twips(4170, 120, 750, 285));
+    // In the full-screen copy the loop box is wider and would cover the
+    // caption's first characters: the caption starts after it.
+    t.animlblFrameCurr->setGeometry(full ? QRect(287, 11, 45, 19) : twips(4170, 120, 750, 285));
     return t;
 }
 
