@@ -41,6 +41,7 @@ MainWindowModel::MainWindowModel(Services& services, UiLanguage language, std::s
     m_panel = std::make_unique<SequencePanel>(m_state, m_scene, *m_store, m_services,
                                               std::move(panelHooks));
     m_programFolder = QCoreApplication::applicationDirPath();
+    createExporter();
 }
 
 void MainWindowModel::setStatus(const QString& text) {

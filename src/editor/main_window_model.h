@@ -10,6 +10,7 @@
 #include "document/sequence_store.h"
 #include "editor/main_layout.h"
 #include "editor/sequence_panel.h"
+#include "output/exporter.h"
 #include "platform/picture_surface.h"
 #include "platform/services.h"
 #include "render/canvas_painter.h"
@@ -61,6 +62,11 @@ public:
     void mnuHelpHelpTopic_Click();
     void mnuHelpTFHome_Click();
     void mnuHelpTFemail_Click();
+    // File > Export > Pictures and HTML - WebPages; the editor's sequence is
+    // shown again afterwards (main_window_export.cpp).
+    void mnuFileExportPictures_Click();
+    void mnuFileExportWeb_Click();
+    Exporter& exporter() { return *m_exporter; }
 
     void redrawPic(float mouseX = 0, float mouseY = 0);
 
@@ -89,6 +95,8 @@ public:
 
 private:
     void setStatus(const QString& text);
+    void createExporter();
+    void showSequenceAgain(int s);
 
     Services& m_services;
     UiLanguage m_language;
@@ -103,6 +111,8 @@ private:
     std::unique_ptr<CanvasPainter> m_painter;
     std::unique_ptr<SequenceStore> m_store;
     std::unique_ptr<SequencePanel> m_panel;
+    std::unique_ptr<NoteMeasure> m_noteMeasure;
+    std::unique_ptr<Exporter> m_exporter;
 
     QString m_status;
     QString m_programFolder;
