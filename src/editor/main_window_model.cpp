@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPrinter>
 
 namespace tf {
 
@@ -41,6 +42,15 @@ MainWindowModel::MainWindowModel(Services& services, UiLanguage language, std::s
     m_panel = std::make_unique<SequencePanel>(m_state, m_scene, *m_store, m_services,
                                               std::move(panelHooks));
     m_programFolder = QCoreApplication::applicationDirPath();
+}
+
+MainWindowModel::~MainWindowModel() = default;
+
+QPrinter& MainWindowModel::printer() {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_printer;
 }
 
 void MainWindowModel::setStatus(const QString& text) {

@@ -23,6 +23,8 @@
 #include <optional>
 #include <string>
 
+class QPrinter;
+
 namespace tf {
 
 // The six captions set from the string table.
@@ -43,6 +45,7 @@ public:
 
     MainWindowModel(Services& services, UiLanguage language, std::string drawingFile,
                     bool newDrawing);
+    ~MainWindowModel();
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
@@ -78,6 +81,10 @@ public:
     SequencePanel& sequences() { return *m_panel; }
     Services& services() { return m_services; }
     const UiLanguage& language() const { return m_language; }
+    // The program's printer: made on first use and kept, so the printer and
+    // settings chosen in the print dialog stay in force for later print-outs,
+    // previews and exports.
+    QPrinter& printer();
 
     const QString& statusText() const { return m_status; }
     bool hideCharsetHint() const { return m_hideCharsetHint; }
@@ -103,6 +110,7 @@ private:
     std::unique_ptr<CanvasPainter> m_painter;
     std::unique_ptr<SequenceStore> m_store;
     std::unique_ptr<SequencePanel> m_panel;
+    std::unique_ptr<QPrinter> m_printer;
 
     QString m_status;
     QString m_programFolder;

@@ -32,6 +32,9 @@ public:
     virtual void endDocument() = 0;
     // Abandons the current document: nothing of it is printed.
     virtual void abortDocument() = 0;
+    // Ends whatever document is still open (a printer that joins copies into
+    // one document keeps it open after endDocument).
+    virtual void finish() = 0;
 };
 
 // A preview picture: the pass clears it, and gives it back its own scale when

@@ -38,8 +38,7 @@ public:
     void endDocument() override;
     void abortDocument() override;
 
-    // Ends the document that is still open (copies in one document).
-    void finish();
+    void finish() override;
     // Documents begun so far.
     int documents() const { return m_documents; }
 

@@ -153,7 +153,7 @@ TEST(FrmMain, MenusCarryTheirCaptionsAndShortcuts) {
         {"mnuPopUpCopy", "Copy", {}, true},
         {"mnuPopUpHelp", "Help", {}, true},
         {"mnuFileExportWeb", "HTML - WebPages", {}, false},
-        {"mnuFilePrintBig", "Big Pictures", {}, false},
+        {"mnuFilePrintBig", "Big Pictures", {}, true},
     };
     for (const Item& i : items) {
         QAction* a = window.action(i.name);

@@ -68,6 +68,11 @@ public:
         open = false;
         pending = false;
     }
+    void finish() override {
+        open = false;
+        pending = false;
+        ++finished;
+    }
     void abortDocument() override {
         open = false;
         ++aborted;
@@ -79,6 +84,7 @@ public:
     bool open = false;
     bool pending = false;
     int aborted = 0;
+    int finished = 0;
     mutable int measures = 0;
 
     std::vector<Output> texts() const {
