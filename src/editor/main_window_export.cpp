@@ -1,27 +1,25 @@
 // The main window's File > Export items.
 #include "editor/main_window_model.h"
 
-#include "document/drawing_settings.h"
-#include "output/font_note_measure.h"
+#include "output/printer_text.h"
+#include "output/render_sequence.h"
 #include "resources/art.h"
+
+#include <QPrinter>
 
 namespace tf {
 
 void MainWindowModel::createExporter() {
     ExportEnvironment environment{m_state, m_canvas, m_services, {}, {}, {}, {}};
     environment.countSequences = [this] { return m_store->countSequences(); };
-    // STAND-IN until renderSequence of the print-out is merged.
     environment.renderSequence = [this](int n) {
-        m_state.seqCurr = n;
-        m_store->loadFrame(n);
-        redrawPic(0, 0);
+        return renderSequence(SequenceCanvas{m_state, *m_store, *m_painter}, n);
     };
-    environment.printer = [this]() -> NoteMeasure& {
-        if (!m_noteMeasure) {
-            m_noteMeasure = std::make_unique<FontNoteMeasure>(
-                QString::fromStdString(readFontSetting(m_state.drawingFile).face), 8.0);
+    environment.printer = [this]() -> TextDevice& {
+        if (!m_printerText) {
+            m_printerText = std::make_unique<PrinterTextDevice>(printer());
         }
-        return *m_noteMeasure;
+        return *m_printerText;
     };
     environment.logo = art::image(QStringLiteral("imgLogoExport"));
     m_exporter = std::make_unique<Exporter>(std::move(environment));

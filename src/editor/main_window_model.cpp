@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPrinter>
 
 namespace tf {
 
@@ -42,6 +43,15 @@ MainWindowModel::MainWindowModel(Services& services, UiLanguage language, std::s
                                               std::move(panelHooks));
     m_programFolder = QCoreApplication::applicationDirPath();
     createExporter();
+}
+
+MainWindowModel::~MainWindowModel() = default;
+
+QPrinter& MainWindowModel::printer() {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_printer;
 }
 
 void MainWindowModel::setStatus(const QString& text) {

@@ -11,6 +11,7 @@
 #include "editor/main_layout.h"
 #include "editor/sequence_panel.h"
 #include "output/exporter.h"
+#include "output/printer_text.h"
 #include "platform/picture_surface.h"
 #include "platform/services.h"
 #include "render/canvas_painter.h"
@@ -23,6 +24,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+class QPrinter;
 
 namespace tf {
 
@@ -44,6 +47,7 @@ public:
 
     MainWindowModel(Services& services, UiLanguage language, std::string drawingFile,
                     bool newDrawing);
+    ~MainWindowModel();
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
@@ -84,6 +88,10 @@ public:
     SequencePanel& sequences() { return *m_panel; }
     Services& services() { return m_services; }
     const UiLanguage& language() const { return m_language; }
+    // The program's printer: made on first use and kept, so the printer and
+    // settings chosen in the print dialog stay in force for later print-outs,
+    // previews and exports.
+    QPrinter& printer();
 
     const QString& statusText() const { return m_status; }
     bool hideCharsetHint() const { return m_hideCharsetHint; }
@@ -111,7 +119,8 @@ private:
     std::unique_ptr<CanvasPainter> m_painter;
     std::unique_ptr<SequenceStore> m_store;
     std::unique_ptr<SequencePanel> m_panel;
-    std::unique_ptr<NoteMeasure> m_noteMeasure;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<PrinterTextDevice> m_printerText;
     std::unique_ptr<Exporter> m_exporter;
 
     QString m_status;

@@ -48,9 +48,9 @@ void Exporter::reportFailure(const std::string& file, const std::string& reason)
 }
 
 std::string Exporter::saveSequencePicture(int n, const std::string& folder, std::string& error) {
-    m_env.renderSequence(n);
+    const QImage picture = m_env.renderSequence(n);
     const std::string name = "img" + std::to_string(n) + ".bmp";
-    error = writeBitmapFile(m_env.canvas.image(), folder + name);
+    error = writeBitmapFile(picture, folder + name);
     return error.empty() ? name : std::string();
 }
 
@@ -76,9 +76,9 @@ void Exporter::exportPictures() {
     // Each picture is written straight under its final name: no other file
     // of the folder is touched, whatever the base.
     for (int k = 1; k <= n; ++k) {
-        m_env.renderSequence(k);
+        const QImage picture = m_env.renderSequence(k);
         const std::string file = folder + base + std::to_string(k) + ".bmp";
-        if (const std::string error = writeBitmapFile(m_env.canvas.image(), file); !error.empty()) {
+        if (const std::string error = writeBitmapFile(picture, file); !error.empty()) {
             reportFailure(file, error);
             return;
         }

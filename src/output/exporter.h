@@ -10,7 +10,7 @@
 // place of an earlier one.
 
 #include "document/drawing_state.h"
-#include "output/note_measure.h"
+#include "output/text_device.h"
 #include "platform/picture_surface.h"
 #include "platform/services.h"
 
@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tf {
 
@@ -27,10 +28,10 @@ struct ExportEnvironment {
     PictureSurface& canvas;
     Services& services;
     std::function<int()> countSequences;
-    // Shows sequence n on the canvas and fixes its image as the canvas picture.
-    std::function<void(int)> renderSequence;
-    // The device the notes are measured on.
-    std::function<NoteMeasure&()> printer;
+    // Shows sequence n on the canvas and returns its picture (renderSequence).
+    std::function<QImage(int)> renderSequence;
+    // The device the notes are measured on: the main window's printer.
+    std::function<TextDevice&()> printer;
     // The logo at the top of the page.
     QImage logo;
 };
@@ -57,6 +58,13 @@ public:
     // failure, with the failed file and the reason in failedFile and error.
     std::string composeWebPage(const std::string& folder, std::string& failedFile,
                                std::string& error);
+
+    // The lines of a note on the page, each the note's own bytes: the note
+    // alone when it is not wider than the canvas, else its lines broken to the
+    // canvas width, measured on the printer in its current font. The page
+    // sets that font to the print-out's grid font (the drawing's face at 8
+    // points), the font a print-out leaves the printer in.
+    std::vector<std::string> noteLines(const std::string& note);
 
 private:
     void reportFailure(const std::string& file, const std::string& reason);

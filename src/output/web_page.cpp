@@ -6,6 +6,7 @@
 #include "document/profile_access.h"
 #include "output/bitmap_file.h"
 #include "output/html_text.h"
+#include "output/wrap_text.h"
 #include "resources/product_info.h"
 
 #include <string_view>
@@ -51,11 +52,24 @@ private:
     std::string m_page;
 };
 
+// Canvas pixels (15 twips) in points (20 twips).
+constexpr double kPointsPerPixel = 15.0 / 20.0;
+
 bool isWideCourt(int court) {
     return court == 3 || court == 6 || court == 9;
 }
 
 } // namespace
+
+std::vector<std::string> Exporter::noteLines(const std::string& note) {
+    const int charset = m_env.state.fontCharset;
+    TextDevice& printer = m_env.printer();
+    const double width = m_env.canvas.width() * kPointsPerPixel;
+    if (printer.textWidth(decodeText(note, charset)) <= width) {
+        return {note};
+    }
+    return wrapText(printer, width, note, charset);
+}
 
 std::string Exporter::composeWebPage(const std::string& folder, std::string& failedFile,
                                      std::string& error) {
@@ -66,6 +80,13 @@ std::string Exporter::composeWebPage(const std::string& folder, std::string& fai
     const int pictureRows = n / cols + (n % cols != 0 ? 1 : 0);
     const PageTexts texts = readPageTexts(state.drawingFile, charset, n);
     const std::string web = product::kWebAddress;
+    // The printer's font: the one a print-out leaves it in, its grid font.
+    PageFont gridFont;
+    gridFont.face = QString::fromStdString(readFontSetting(state.drawingFile).face);
+    gridFont.charset = charset;
+    gridFont.size = 8;
+    gridFont.bold = false;
+    m_env.printer().setFont(gridFont);
 
     PageLines page;
     page.line("<html>");
@@ -123,8 +144,7 @@ std::string Exporter::composeWebPage(const std::string& folder, std::string& fai
                 if (kn <= n) {
                     const std::string& note = texts.notes[static_cast<std::size_t>(kn - 1)];
                     if (!note.empty()) {
-                        const std::vector<std::string> lines =
-                            noteLinesForPage(note, charset, m_env.printer(), m_env.canvas.width());
+                        const std::vector<std::string> lines = noteLines(note);
                         for (std::size_t i = 0; i < lines.size(); ++i) {
                             page.line(escapeMarkup(lines[i], charset) +
                                       (i + 1 < lines.size() ? "<br>" : ""));

@@ -85,5 +85,31 @@ TEST_F(ExportCommands, ACancelledExportStillShowsTheEditorsSequence) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"play.rzf"}));
 }
 
+TEST_F(ExportCommands, ALongNoteIsBrokenToTheCanvasWidthOnThePrinter) {
+    const std::string note(150, 'W');
+    ASSERT_TRUE(
+        model->store().file().writeProfileString("Config", "Notes2", note)); // ASCII: same bytes
+    services.queueFile(dir.filePath("page.html"));
+    model->mnuFileExportWeb_Click();
+    QFile page(dir.filePath("page.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = page.readAll().split('\n');
+    QByteArray joined;
+    int broken = 0;
+    for (QByteArray line : lines) {
+        line.chop(1); // CR
+        if (line.startsWith("WWW")) {
+            if (line.endsWith("<br>")) {
+                ++broken;
+                line.chop(4);
+            }
+            joined += line;
+        }
+    }
+    // 150 capital W of 8 points are far wider than the 270 points of the canvas.
+    EXPECT_GE(broken, 2);
+    EXPECT_EQ(joined.toStdString(), note);
+}
+
 } // namespace
 } // namespace tf

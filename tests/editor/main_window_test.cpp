@@ -154,7 +154,7 @@ TEST(FrmMain, MenusCarryTheirCaptionsAndShortcuts) {
         {"mnuPopUpHelp", "Help", {}, true},
         {"mnuFileExportWeb", "HTML - WebPages", {}, true},
         {"mnuFileExportPictures", "Pictures", {}, true},
-        {"mnuFilePrintBig", "Big Pictures", {}, false},
+        {"mnuFilePrintBig", "Big Pictures", {}, true},
     };
     for (const Item& i : items) {
         QAction* a = window.action(i.name);

@@ -39,36 +39,25 @@ inline std::string outputFixture(const char* name) {
     return readFileBytes(QString(TACTIFORM_TEST_DATA) + "/output/" + name);
 }
 
-// One unit a character; the canvas is 0.75 units a pixel, as the printer's
-// points are. The wrap breaks at characters after every whole unit of width
-// and, when the text holds the separator, only there.
-class CharMeasure : public NoteMeasure {
+// One unit a character, in any font; the canvas's 40 pixels are 30 units.
+class CharDevice : public TextDevice {
 public:
-    double textWidth(const QString& text) override { return static_cast<double>(text.size()); }
-    double canvasWidth(int pixels) override { return pixels * 0.75; }
-    std::vector<QString> wrap(double width, const QString& text) override {
-        ++wraps;
-        const QChar separator(0xAE);
-        std::vector<QString> lines;
-        if (text.contains(separator)) {
-            const QStringList pieces = text.split(separator);
-            for (qsizetype i = 0; i < pieces.size(); ++i) {
-                if (i + 1 < pieces.size() || !pieces[i].isEmpty()) {
-                    lines.push_back(pieces[i]);
-                }
-            }
-            return lines;
-        }
-        const auto step = static_cast<qsizetype>(width);
-        QString rest = text;
-        while (rest.size() > step) {
-            lines.push_back(rest.left(step));
-            rest = rest.mid(step);
-        }
-        lines.push_back(rest);
-        return lines;
+    void setFont(const PageFont& f) override {
+        m_font = f;
+        ++fontsSet;
     }
-    int wraps = 0;
+    const PageFont& font() const override { return m_font; }
+    double textWidth(const QString& text) const override {
+        ++measured;
+        return static_cast<double>(text.size());
+    }
+    double textHeight(const QString&) const override { return 1; }
+
+    int fontsSet = 0;
+    mutable int measured = 0;
+
+private:
+    PageFont m_font;
 };
 
 class ExportFixture : public ::testing::Test {
@@ -102,8 +91,9 @@ protected:
             rendered.push_back(n);
             state.seqCurr = n;
             canvas.setBackColor(sequenceColor(n));
+            return canvas.snapshot();
         };
-        env.printer = [this]() -> NoteMeasure& { return measure; };
+        env.printer = [this]() -> TextDevice& { return measure; };
         env.logo = QImage(173, 53, QImage::Format_RGB32);
         env.logo.fill(QColor(1, 2, 3));
         return Exporter(std::move(env));
@@ -124,7 +114,7 @@ protected:
     DrawingState state;
     PictureSurface canvas{40, 30};
     ScriptedServices services;
-    CharMeasure measure;
+    CharDevice measure;
     std::vector<int> rendered;
 };
 

@@ -1,5 +1,4 @@
 #include "output/html_text.h"
-#include "output/note_measure.h"
 
 #include "export_fixture.h"
 
@@ -68,40 +67,6 @@ TEST(HtmlText, DoubleByteCharactersAreNeverTakenApart) {
     // every byte is a character.
     EXPECT_EQ(codePageCharacters("a\x82", 128), (std::vector<std::string>{"a", "\x82"}));
     EXPECT_EQ(codePageCharacters("\x82\xAE", 238), (std::vector<std::string>{"\x82", "\xAE"}));
-}
-
-TEST(NoteLines, ANoteThatFitsIsOneLineOfItsOwnBytes) {
-    CharMeasure measure;
-    // 40 pixels are 30 units.
-    const std::string note(30, 'x');
-    EXPECT_EQ(noteLinesForPage(note, 238, measure, 40), std::vector<std::string>{note});
-    EXPECT_EQ(measure.wraps, 0);
-}
-
-TEST(NoteLines, BrokenLinesAreTracedBackToTheNotesBytes) {
-    CharMeasure measure;
-    // Cyrillic bytes: 31 characters in windows-1251, broken after 30.
-    std::string note;
-    for (int i = 0; i < 31; ++i) {
-        note += static_cast<char>(0xC0 + i);
-    }
-    EXPECT_EQ(noteLinesForPage(note, 204, measure, 40),
-              (std::vector<std::string>{note.substr(0, 30), note.substr(30)}));
-
-    // Shift-JIS: 31 two-byte characters are 62 bytes, broken after 30 characters.
-    std::string wide;
-    for (int i = 0; i < 31; ++i) {
-        wide += "\x82\xA0";
-    }
-    EXPECT_EQ(noteLinesForPage(wide, 128, measure, 40),
-              (std::vector<std::string>{wide.substr(0, 60), wide.substr(60)}));
-}
-
-TEST(NoteLines, PiecesBetweenSeparatorsLeaveTheSeparatorsOut) {
-    CharMeasure measure;
-    const std::string note = std::string(20, 'a') + "\xAE\xAE" + std::string(20, 'b') + "\xAE";
-    EXPECT_EQ(noteLinesForPage(note, 0, measure, 40),
-              (std::vector<std::string>{std::string(20, 'a'), "", std::string(20, 'b')}));
 }
 
 } // namespace

@@ -166,7 +166,10 @@ TEST_F(WebExport, ALongNoteIsBrokenOnItsRawTextThenEscaped) {
     // Two cells of the picture row (7 lines) come first.
     ASSERT_GE(rows.size(), 11u);
     EXPECT_EQ(std::vector<std::string>(rows.begin() + 7, rows.begin() + 11), noteRow);
-    EXPECT_EQ(measure.wraps, 1);
+    // Measured in the print-out's grid font: the drawing's face at 8 points.
+    EXPECT_EQ(measure.font().face, "Arial");
+    EXPECT_EQ(measure.font().size, 8);
+    EXPECT_FALSE(measure.font().bold);
 }
 
 TEST_F(WebExport, LongNoteLinesKeepTheDrawingsBytes) {
