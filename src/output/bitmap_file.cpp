@@ -125,8 +125,11 @@ std::string writeFileByRename(const std::string& path, const std::string& bytes)
     const bool existed = ::stat(target.c_str(), &old) == 0;
     const mode_t mode = existed ? (old.st_mode & 07777) : newFileMode();
 
-    std::string temporary =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A hidden name beside the file: the rename stays within one file system.
+    std::string hidden(1, '.');
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string temporary = (target.parent_path() / hidden).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         return errorText(errno);
