@@ -145,7 +145,7 @@ void headToHtml(std::string& text, int charset) {
     std::string out;
     std::string piece;
     for (const std::string& character : codePageCharacters(text, charset)) {
-        if (character.size() == 1 && character[0] == kHeadlineSeparator) {
+        if (character.size() == 1 && character[0] == kLineSeparatorByte) {
             out += escapeMarkup(piece, charset);
             out += "<BR>";
             piece.clear();

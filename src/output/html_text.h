@@ -5,6 +5,8 @@
 // the page as they are. Only the four characters that act as markup are
 // replaced, so that no text of a drawing can add tags or script to the page.
 
+#include "output/wrap_text.h"
+
 #include <QString>
 
 #include <string>
@@ -12,14 +14,12 @@
 
 namespace tf {
 
-// The headline's line separator: the character with the code 174 in the
-// drawing's code page (a single byte 0xAE).
-inline constexpr char kHeadlineSeparator = '\xAE';
-
 // The characters of a text in the code page of charset, each as its bytes:
 // one byte each in the single-byte code pages, one or two in the double-byte
-// ones (932, 936, 949, 950). A byte that starts no valid character stands
-// alone. The pieces joined give the text back unchanged.
+// ones (932, 936, 949, 950). A lead byte stands alone when the next byte
+// cannot follow it: a browser then reads that next byte on its own, so a "<"
+// after a lead byte must still count as a "<". The pieces joined give the
+// text back unchanged.
 std::vector<std::string> codePageCharacters(const std::string& bytes, int charset);
 
 // The charset name the page gives for a Windows character set:
@@ -35,9 +35,9 @@ QString getHtmlCharset(const std::string& drawingFile);
 // character is never taken for one of the four.
 std::string escapeMarkup(const std::string& bytes, int charset);
 
-// The headline for the page (in and out): every separator becomes "<BR>",
-// a separator at the very end a trailing "<BR>"; the pieces between are
-// escaped.
+// The headline for the page (in and out): every separator (the character with
+// the code 174, kLineSeparatorByte) becomes "<BR>", a separator at the very end
+// a trailing "<BR>"; the pieces between are escaped.
 void headToHtml(std::string& text, int charset);
 
 } // namespace tf
