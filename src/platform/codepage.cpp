@@ -139,4 +139,11 @@ bool fitsCodePage(const std::string& utf8, int charset) {
     return convert(codePageOfCharset(charset), "UTF-8", utf8, true, "?", out) == 0;
 }
 
+std::string storedBytesFor(const std::string& stored, const std::string& shownUtf8, int charset) {
+    if (fromCodePage(stored, charset) == shownUtf8) {
+        return stored;
+    }
+    return toCodePage(shownUtf8, charset);
+}
+
 } // namespace tf
