@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -164,10 +165,9 @@ mode_t currentUmask() {
     return 022;
 }
 
-// The pid of the process that wrote a temporary file of `target`, when `leaf`
-// is the name of one.
-std::optional<long long> temporaryOwner(std::string_view leaf, std::string_view target) {
-    const std::string prefix = "." + std::string(target) + ".";
+// The pid of the process that wrote a temporary file, when `leaf` is the name
+// of one whose name starts with `prefix` ("." name ".").
+std::optional<long long> temporaryOwner(std::string_view leaf, std::string_view prefix) {
     constexpr std::string_view kSuffix = ".tmp";
     if (leaf.size() <= prefix.size() + kSuffix.size() || leaf.substr(0, prefix.size()) != prefix ||
         leaf.substr(leaf.size() - kSuffix.size()) != kSuffix) {
@@ -205,7 +205,8 @@ bool processRunning(long long pid) {
     if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) {
         return false;
     }
-    const std::string statPath = "/proc/" + std::to_string(pid) + "/stat";
+    std::string statPath("/proc/");
+    statPath.append(std::to_string(pid)).append("/stat");
     if (FILE* stat = std::fopen(statPath.c_str(), "re")) {
         char line[512] = {};
         const bool read = std::fgets(line, sizeof line, stat) != nullptr;
@@ -219,34 +220,46 @@ bool processRunning(long long pid) {
     return true;
 }
 
-// Removes the temporary files of `target` left by writers that are gone (a
-// save killed half-way); those of running processes, this one included, may
-// still be in use and stay.
-void removeStaleTemporaries(const fs::path& folder, const fs::path& target) {
-    const std::string name = target.filename().string();
+// Removes the temporary files of the file named `name` in the folder open as
+// `folderFd` that writers now gone left behind (a save killed half-way); those
+// of running processes, this one included, may still be in use and stay.
+// Takes over the descriptor.
+void removeStaleTemporaries(int folderFd, const std::string& name) {
+    DIR* dir = ::fdopendir(folderFd);
+    if (dir == nullptr) {
+        ::close(folderFd);
+        return;
+    }
+    std::string prefix(1, '.');
+    prefix.append(name).push_back('.');
     const long long self = ::getpid();
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string leaf = it->path().filename().string();
-        const std::optional<long long> owner = temporaryOwner(leaf, name);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view leaf = entry->d_name;
+        if (leaf.size() <= prefix.size() || leaf.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        const std::optional<long long> owner = temporaryOwner(leaf, prefix);
         if (!owner || *owner == self || processRunning(*owner)) {
             continue;
         }
         struct stat st {};
-        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-            st.st_uid == ::geteuid()) {
-            ::unlink(it->path().c_str());
+        if (::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+            ::unlinkat(folderFd, entry->d_name, 0);
         }
     }
+    ::closedir(dir);
 }
 
-// Makes a rename in the folder lasting.
-void syncFolder(const fs::path& folder) {
+// After a replacement: the folder is synced, so that the rename lasts, and
+// cleared of what killed saves of the same file left.
+void settleFolder(const fs::path& folder, const fs::path& target) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    if (fd < 0) {
+        return;
     }
+    ::fsync(fd);
+    removeStaleTemporaries(fd, target.filename().string());
 }
 
 } // namespace
@@ -391,8 +404,7 @@ std::string replaceFile(const std::string& path, std::string_view bytes) {
         ::unlink(temporary.c_str());
         return errorText(error);
     }
-    syncFolder(folder);
-    removeStaleTemporaries(folder, target);
+    settleFolder(folder, target);
     return {};
 }
 
