@@ -10,6 +10,10 @@ namespace tf {
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true); // moves without a button keep the status line current
+    // A click on the canvas takes the keyboard focus from whatever control had
+    // it, so that the window's shortcuts (Ctrl+C) and the canvas's own keys
+    // (Esc of the line input) reach the canvas again.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void CanvasWidget::showImage(const QImage& image) {

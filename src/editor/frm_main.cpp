@@ -133,6 +133,8 @@ void frmMain::buildPanels(QWidget* client) {
     m_label2->setGeometry(208, 18, 22, 18);
     m_txtSeq = new QLineEdit(QStringLiteral("1 of 1"), m_frame1);
     m_txtSeq->setReadOnly(true);
+    // Only a display: taking the focus, it would keep Ctrl+C for its own text.
+    m_txtSeq->setFocusPolicy(Qt::NoFocus);
     m_txtSeq->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     m_txtSeq->setGeometry(230, 17, 48, 21);
     m_cmdSeqNoUp = arrowButton(m_frame1, true, QRect(280, 14, 16, 13));

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drawing on the canvas of a saved drawing: View > ToolBox, a ball dropped
 # with the ball tool, a two-point line of kind 0 finished by a right click, a
-# player dragged, then Save of the sequence. The drawing file must hold what
-# was drawn, and nothing reaches it before the Save.
+# second line dropped with Esc, a player dragged, then Save of the sequence.
+# The drawing file must hold what was drawn, and nothing reaches it before the
+# Save.
 #
 # E2E_SHOTS=<folder> keeps screenshots of the window there.
 source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
@@ -92,6 +93,12 @@ canvas 100 40 | click_at
 canvas 200 60 | click_at
 canvas 300 100 | click_at 3
 tool 0 | click_at
+# A dashed line dropped with Esc before it is finished.
+tool 1 | click_at
+canvas 50 300 | click_at
+canvas 120 310 | click_at
+e2e_key "$main" Escape
+tool 1 | click_at
 shot "$main" drawn
 
 cmp -s "$DRAWING" "$E2E_TMP/opened.rzf" || e2e_fail "drawing changed the file before Save"
