@@ -38,7 +38,8 @@ bool CanvasMouse::curveRefused() {
 
 int CanvasMouse::hitTestBody(std::string_view side, int index, int mx, int my) {
     // Body-figure editing splits the cell into the core and the hand.
-    const PlayerList& list = side == "off" ? m_model.scene().offPlayers : m_model.scene().defPlayers;
+    const PlayerList& list =
+        side == "off" ? m_model.scene().offPlayers : m_model.scene().defPlayers;
     if (!validIndex(list, index)) {
         return 0;
     }

@@ -1,8 +1,8 @@
 #include "editor/frm_main.h"
 
 #include "dialogs/frm_about.h"
-#include "dialogs/frm_notes.h"
 #include "dialogs/frm_input_box.h"
+#include "dialogs/frm_notes.h"
 #include "dialogs/frm_title.h"
 #include "dialogs/frm_txt_msg.h"
 #include "editor/canvas_widget.h"
@@ -14,8 +14,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -312,8 +312,12 @@ void frmMain::connectCanvasTools() {
     m_model.mouse().setHooks(std::move(mouseHooks));
 
     CanvasMouse& mouse = m_model.mouse();
-    m_pic->onMouseDown = [&mouse](int b, int s, float x, float y) { mouse.pic_MouseDown(b, s, x, y); };
-    m_pic->onMouseMove = [&mouse](int b, int s, float x, float y) { mouse.pic_MouseMove(b, s, x, y); };
+    m_pic->onMouseDown = [&mouse](int b, int s, float x, float y) {
+        mouse.pic_MouseDown(b, s, x, y);
+    };
+    m_pic->onMouseMove = [&mouse](int b, int s, float x, float y) {
+        mouse.pic_MouseMove(b, s, x, y);
+    };
     m_pic->onMouseUp = [&mouse](int b, int s, float x, float y) { mouse.pic_MouseUp(b, s, x, y); };
     LineInput& lines = m_model.lineInput();
     m_pic->onKeyDown = [&lines](int key, int shift) { lines.pic_KeyDown(key, shift); };

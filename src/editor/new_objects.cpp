@@ -66,8 +66,7 @@ void Toolbox::addBall() {
 }
 
 void Toolbox::addTriangle() {
-    appendTriangle(m_model.scene().triangles,
-                   TriangleRecord{10, 10, m_model.state().colorLine});
+    appendTriangle(m_model.scene().triangles, TriangleRecord{10, 10, m_model.state().colorLine});
 }
 
 bool Toolbox::addShadow() {
@@ -118,8 +117,8 @@ bool Toolbox::addTextUnsafe() {
         return false;
     }
 
-    const QString typed = m_hooks.inputText ? m_hooks.inputText(choice.name, choice.charset)
-                                            : QString();
+    const QString typed =
+        m_hooks.inputText ? m_hooks.inputText(choice.name, choice.charset) : QString();
     if (typed.isEmpty()) {
         return false;
     }

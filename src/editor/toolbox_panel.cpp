@@ -12,8 +12,16 @@ namespace tf {
 namespace {
 
 const char* const kTooltips[ToolboxPanel::kButtons] = {
-    "Line", "Line", "Line", "Line", "Line", "-", "-", "Text",
-    "Shadow-click and move mouse and click to finish.", "Delete",
+    "Line",
+    "Line",
+    "Line",
+    "Line",
+    "Line",
+    "-",
+    "-",
+    "Text",
+    "Shadow-click and move mouse and click to finish.",
+    "Delete",
     "Color for text,line which replace default color."};
 
 constexpr int kButtonLeft = 3;

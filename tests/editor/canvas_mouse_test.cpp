@@ -52,7 +52,7 @@ TEST_F(CanvasMouseTest, TokenHitBoxIsItsCellEdgesIncluded) {
     struct Case {
         float x, y;
         bool grabbed;
-    } cases[] = {{126, 126, true},  {127, 100, false}, {100, 100, true},  {99.4f, 100, false},
+    } cases[] = {{126, 126, true},   {127, 100, false},   {100, 100, true},     {99.4f, 100, false},
                  {99.5f, 100, true}, {126.5f, 126, true}, {126.6f, 126, false}, {113, 99, false}};
     for (const Case& c : cases) {
         down(1, 0, c.x, c.y);
@@ -67,7 +67,7 @@ TEST_F(CanvasMouseTest, BallHitBoxLiesAroundItsDisc) {
     struct Case {
         float x, y;
         bool grabbed;
-    } cases[] = {{37, 30, true},  {63, 56, true},  {50, 43, true},  {36, 30, false},
+    } cases[] = {{37, 30, true},  {63, 56, true},  {50, 43, true}, {36, 30, false},
                  {64, 56, false}, {50, 29, false}, {50, 57, false}};
     for (const Case& c : cases) {
         down(1, 0, c.x, c.y);

@@ -36,9 +36,7 @@ protected:
         hooks.refresh = [this] { ++refreshes; };
         model->setHooks(hooks);
         Toolbox::Hooks toolHooks;
-        toolHooks.paintButton = [this](int index, const QImage& icon) {
-            painted[index] = icon;
-        };
+        toolHooks.paintButton = [this](int index, const QImage& icon) { painted[index] = icon; };
         toolHooks.charsetHint = [this](bool hide) {
             ++hints;
             return hide || hideHintAnswer;
@@ -69,8 +67,12 @@ protected:
     Toolbox& tools() { return model->toolbox(); }
     CanvasMouse& mouse() { return model->mouse(); }
 
-    void down(int button, int shift, float x, float y) { mouse().pic_MouseDown(button, shift, x, y); }
-    void move(int button, int shift, float x, float y) { mouse().pic_MouseMove(button, shift, x, y); }
+    void down(int button, int shift, float x, float y) {
+        mouse().pic_MouseDown(button, shift, x, y);
+    }
+    void move(int button, int shift, float x, float y) {
+        mouse().pic_MouseMove(button, shift, x, y);
+    }
     void up(int button, int shift, float x, float y) { mouse().pic_MouseUp(button, shift, x, y); }
     // A left click: press and release without modifiers.
     void click(float x, float y) {

@@ -61,8 +61,8 @@ TEST_F(FrmMainCanvas, ViewToolBoxShowsItAndItsCloseButtonHidesIt) {
     // Nothing of it is cut off: every button lies inside the panel, the
     // panel inside the window beside the canvas.
     for (int i = 0; i < ToolboxPanel::kButtons; ++i) {
-        EXPECT_TRUE(window->pToolbox()->rect().contains(
-            window->pToolbox()->Picture1(i)->geometry()))
+        EXPECT_TRUE(
+            window->pToolbox()->rect().contains(window->pToolbox()->Picture1(i)->geometry()))
             << i;
         EXPECT_FALSE(window->pToolbox()->Picture1(i)->toolTip().isEmpty());
     }
@@ -77,9 +77,9 @@ TEST_F(FrmMainCanvas, ButtonClicksShowTheirPressedIcon) {
     window->action("mnuViewToolBox")->trigger();
     clickTool(6);
     EXPECT_EQ(model().editing().toolCurr, 6);
-    EXPECT_EQ(window->pToolbox()->Picture1(6)->pixmap().toImage().convertToFormat(
-                  QImage::Format_RGB32),
-              Toolbox::toolIcon(6, true).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(
+        window->pToolbox()->Picture1(6)->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+        Toolbox::toolIcon(6, true).convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(window->pStatus()->text(), "Click to drop a triagle.");
     clickTool(6);
     EXPECT_EQ(model().editing().toolCurr, -1);

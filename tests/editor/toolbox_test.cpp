@@ -54,8 +54,8 @@ TEST_F(Toolbox_, OneButtonPressedAtATimeAndASecondClickReleases) {
     EXPECT_EQ(tools().tag(5), "0");
     EXPECT_EQ(tools().pressedTool(), -1);
     EXPECT_EQ(ed().toolCurr, -1);
-    EXPECT_EQ(scene().balls.size(), balls + 1);      // the ball stays
-    EXPECT_EQ(m().statusText(), "kept");             // a release leaves the status line
+    EXPECT_EQ(scene().balls.size(), balls + 1); // the ball stays
+    EXPECT_EQ(m().statusText(), "kept");        // a release leaves the status line
 }
 
 TEST_F(Toolbox_, NewObjectsReplaceAResetEntry) {
