@@ -272,7 +272,9 @@ void frmMain::buildMenus() {
 void frmMain::applyLayout(const MainLayout& layout) {
     const QSize outer = layout.windowPixels();
     const int menuHeight = menuBar()->sizeHint().height();
-    resize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
+    // The court gives the window its size; the panels and the status line
+    // stand at fixed places, so the window cannot be resized by hand.
+    setFixedSize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
     m_pic->move(kCanvasLeft, layout.canvasTop);
     m_frame1->move(layout.sequencePanel);
     m_frame2->move(layout.sequencePanel.x() + m_frame1->width() + kPanelGap,
