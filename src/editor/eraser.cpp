@@ -25,8 +25,7 @@ int px16(double v) {
     return roundHalfEven16(v);
 }
 
-template <class List, class Hit>
-std::optional<int> firstHit(const List& list, Hit hit) {
+template <class List, class Hit> std::optional<int> firstHit(const List& list, Hit hit) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (hit(list[i])) {
             return static_cast<int>(i);

@@ -48,8 +48,7 @@ struct RemovalFixture {
         state.seqCurr = 2;
         scene.offPlayers = {PlayerRecord{10, 20, "1", 0, 90, 0}};
         scene.balls = {Point{50, 50}, Point{100, 100}, Point{150, 150}};
-        scene.ballCurves = {CurvePath{2, {Point{1, 1}, Point{2, 2}}},
-                            CurvePath{1, {Point{3, 3}}},
+        scene.ballCurves = {CurvePath{2, {Point{1, 1}, Point{2, 2}}}, CurvePath{1, {Point{3, 3}}},
                             CurvePath{0, {Point{4, 4}, Point{5, 5}}}};
         scene.triangles = {TriangleRecord{5, 6, 255}, TriangleRecord{7, 8, 1}};
         scene.shadows = {ShadowRecord{1, 2, 3, 4, 5}, ShadowRecord{6, 7, 8, 9, 10}};

@@ -24,7 +24,7 @@ TEST(HitTestBody, CoreRectangleEdgesByAngle) {
         int angle;
         int left, right, top, bottom;
     } cases[] = {
-        {0, 15, 35, 19, 34},   {360, 15, 35, 19, 34}, {90, 17, 32, 20, 35}, {45, 14, 30, 22, 36},
+        {0, 15, 35, 19, 34},   {360, 15, 35, 19, 34}, {90, 17, 32, 20, 35},  {45, 14, 30, 22, 36},
         {1, 15, 29, 19, 34},   {100, 18, 33, 21, 36}, {180, 18, 33, 18, 33}, {181, 20, 35, 18, 33},
         {265, 17, 32, 15, 30}, {300, 16, 31, 17, 32}, {-30, 17, 32, 20, 35}, {500, 17, 32, 20, 35},
     };
@@ -73,13 +73,12 @@ TEST(AngleFromPlayer, DirectionsFromTheCentre) {
     struct Case {
         int dx, dy, expected;
     } cases[] = {
-        {10, 0, 360},  {-10, 0, 180},  {0, -10, 90},   {0, 10, 270},  {10, -10, 45},
-        {-10, -10, 135}, {-10, 10, 225}, {10, 10, 315}, {200, -1, 0},  {0, 0, 90},
-        {200, 1, 360}, {-200, -1, 180}, {-200, 1, 180}, {1, -200, 90}, {1, 200, 270},
+        {10, 0, 360},    {-10, 0, 180},   {0, -10, 90},   {0, 10, 270},  {10, -10, 45},
+        {-10, -10, 135}, {-10, 10, 225},  {10, 10, 315},  {200, -1, 0},  {0, 0, 90},
+        {200, 1, 360},   {-200, -1, 180}, {-200, 1, 180}, {1, -200, 90}, {1, 200, 270},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(angleFromPlayer(p, 125 + c.dx, 125 + c.dy), c.expected)
-            << c.dx << "," << c.dy;
+        EXPECT_EQ(angleFromPlayer(p, 125 + c.dx, 125 + c.dy), c.expected) << c.dx << "," << c.dy;
     }
     // The centre is taken from the rounded corner.
     EXPECT_EQ(angleFromPlayer(figureAt(99.5f, 100.5f, 0), 134, 125), 360);
@@ -89,8 +88,8 @@ TEST(TurnedAngle, WrapsTheEarlierProgramsWay) {
     struct Case {
         int angle, steps, expected;
     } cases[] = {
-        {345, 1, 0},  {345, 2, 0},   {0, -1, 345}, {90, 23, 0},  {90, 1, 105},
-        {360, 1, 15}, {-15, 1, 15},  {15, -25, 0}, {0, -24, 0},  {30, -3, 345},
+        {345, 1, 0},  {345, 2, 0},    {0, -1, 345}, {90, 23, 0}, {90, 1, 105},
+        {360, 1, 15}, {-15, 1, 15},   {15, -25, 0}, {0, -24, 0}, {30, -3, 345},
         {180, 12, 0}, {350, -1, 335}, {400, 0, 0},
     };
     for (const Case& c : cases) {
@@ -126,9 +125,9 @@ TEST(TurnHand, WholeStepsFromTheReference) {
         f.editing.rotateHand = 101;
         f.editing.dragDX = static_cast<float>(c.reference);
         const Point at = pointerAt(c.pointer);
-        ASSERT_EQ(angleFromPlayer(f.scene.offPlayers[1], roundHalfEven16(at.x),
-                                  roundHalfEven16(at.y)),
-                  c.pointer);
+        ASSERT_EQ(
+            angleFromPlayer(f.scene.offPlayers[1], roundHalfEven16(at.x), roundHalfEven16(at.y)),
+            c.pointer);
         EXPECT_EQ(turnHand(f.editing, f.scene, at.x, at.y), c.steps != 0);
         EXPECT_EQ(f.scene.offPlayers[1].angle, turnedAngle(90, c.steps));
         EXPECT_EQ(f.editing.dragDX, static_cast<float>(c.reference + 15 * c.steps));

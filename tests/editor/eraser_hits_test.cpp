@@ -119,7 +119,7 @@ TEST(FindErasable, TextBoxFromItsBottomLeft) {
 TEST(FindErasable, TextsLeftOfThePointAreMeasuredOnly) {
     SceneLists s = busyScene();
     s.texts = {TextRecord{"a", 10, 100, "Arial"}, TextRecord{"b", 500, 100, "Arial"},
-                 TextRecord{"c", 10, 20, "Arial"}};
+               TextRecord{"c", 10, 20, "Arial"}};
     int calls = 0;
     EXPECT_EQ(findErasable(s, 20, 95, fixedMeasure(30, 10, &calls)), text(0));
     EXPECT_EQ(calls, 1);
@@ -132,21 +132,22 @@ TEST(FindErasable, LineSegmentsStraightAndOblique) {
     SceneLists s = busyScene();
     s.lines = {
         LineRecord{0, 0, false, {Point{300, 300}, Point{300, 310}}},
-        LineRecord{0, 0, false, {Point{1, 10}, Point{1, 100}}},              // vertical near x 0
-        LineRecord{1, 0, false, {Point{50, 10}, Point{50, 100}}},            // vertical
-        LineRecord{2, 0, false, {Point{100, 1}, Point{150, 1}}},             // horizontal near y 0
+        LineRecord{0, 0, false, {Point{1, 10}, Point{1, 100}}},   // vertical near x 0
+        LineRecord{1, 0, false, {Point{50, 10}, Point{50, 100}}}, // vertical
+        LineRecord{2, 0, false, {Point{100, 1}, Point{150, 1}}},  // horizontal near y 0
         LineRecord{3, 0, true, {Point{100, 120}, Point{140, 160}, Point{200, 130}}}, // oblique
-        LineRecord{4, 0, false, {Point{260, 60}}},                           // one point
+        LineRecord{4, 0, false, {Point{260, 60}}},                                   // one point
     };
     struct Case {
         float x, y;
         std::optional<ElementRef> expected;
     } cases[] = {
-        {0, 50, line(1)},   {4, 50, line(1)},   {5, 50, std::nullopt}, {48, 50, line(2)},
-        {52, 50, line(2)},  {53, 50, std::nullopt}, {47, 50, std::nullopt}, {50, 101, std::nullopt},
-        {125, 0, line(3)},  {125, 4, line(3)},  {125, 5, std::nullopt},  {151, 3, std::nullopt},
-        {100, 120, line(4)}, {140, 160, line(4)}, {139, 121, line(4)},   {180, 140, line(4)},
-        {99, 140, std::nullopt}, {260, 60, std::nullopt},
+        {0, 50, line(1)},       {4, 50, line(1)},        {5, 50, std::nullopt},
+        {48, 50, line(2)},      {52, 50, line(2)},       {53, 50, std::nullopt},
+        {47, 50, std::nullopt}, {50, 101, std::nullopt}, {125, 0, line(3)},
+        {125, 4, line(3)},      {125, 5, std::nullopt},  {151, 3, std::nullopt},
+        {100, 120, line(4)},    {140, 160, line(4)},     {139, 121, line(4)},
+        {180, 140, line(4)},    {99, 140, std::nullopt}, {260, 60, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(at(s, c.x, c.y), c.expected) << c.x << "," << c.y;
