@@ -15,7 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace tf {
 namespace {
@@ -42,9 +44,14 @@ SceneLists busySequence(int seq) {
     for (std::uint8_t owner = 0; owner < 6; ++owner) {
         appendCurve(s.offCurves, path(owner));
     }
+    // Four balls; the paths of balls 0 and 2 come after them in the list.
     for (int i = 0; i < 4; ++i) {
         appendBall(s.balls, Point{120 + 40.0f * static_cast<float>(i), 200});
-        appendCurve(s.ballCurves, path(static_cast<std::uint8_t>(i)));
+    }
+    for (std::uint8_t owner : {0, 2}) {
+        CurvePath half = path(owner);
+        half.pts.resize(450);
+        appendCurve(s.ballCurves, half);
     }
     for (int i = 0; i < 20; ++i) {
         appendTriangle(s.triangles, TriangleRecord{200 + static_cast<float>(i), 20, 255});
@@ -104,16 +111,25 @@ struct BusyDrawing {
     }
 };
 
+// range(0) 1: the click comes a moment after the last write of the drawing,
+// as a coach's clicks do (the file's times then vouch for the cached text);
+// 0: at once, so the file is read again and compared byte by byte.
 void eraseHit(benchmark::State& st, float x, float y) {
     BusyDrawing& d = BusyDrawing::get();
+    const bool settle = st.range(0) == 1;
+    d.restore();
     for (auto _ : st) {
+        const auto start = std::chrono::steady_clock::now();
         const bool erased = eraseObjectAt(*d.store, d.state, d.scene, d.measure, x, y);
-        st.PauseTiming();
+        const auto end = std::chrono::steady_clock::now();
+        st.SetIterationTime(std::chrono::duration<double>(end - start).count());
         if (!erased) {
             st.SkipWithError("nothing was erased");
         }
         d.restore();
-        st.ResumeTiming();
+        if (settle) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
     }
     st.counters["file_MB"] =
         static_cast<double>(QFileInfo(QString::fromStdString(d.state.drawingFile)).size()) / 1e6;
@@ -123,13 +139,13 @@ void eraseHit(benchmark::State& st, float x, float y) {
 void BM_EraseBall(benchmark::State& st) {
     eraseHit(st, 120, 200);
 }
-BENCHMARK(BM_EraseBall)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EraseBall)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A line in the middle of the list, found after the other kinds were tried.
 void BM_EraseLine(benchmark::State& st) {
     eraseHit(st, 80, 90 + 25);
 }
-BENCHMARK(BM_EraseLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EraseLine)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A point right of every text and above their bottom lines, so that all of
 // them are measured, and clear of every element: everything is tried.

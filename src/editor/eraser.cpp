@@ -96,14 +96,16 @@ std::optional<ElementRef> findErasable(const SceneLists& scene, float x, float y
         return found(ElementKind::Shadow, i);
     }
     if (auto i = firstHit(scene.texts, [&](const TextRecord& t) {
-            // Left of the text or well below its bottom line: no need to
-            // measure it.
-            if (px < px16(t.x) || py > px16(t.y) + 1) {
+            const int left = px16(t.x);
+            if (px < left || !measure.height || !measure.width) {
                 return false;
             }
-            const TextExtent extent = measure ? measure(t) : TextExtent{};
-            return ptInRect(px16(t.x), px16(t.y - extent.height), px16(extent.width),
-                            px16(extent.height), px, py);
+            const double h = measure.height(t);
+            const int top = px16(t.y - h);
+            if (py < top || py > top + px16(h)) {
+                return false;
+            }
+            return ptInRect(left, top, px16(measure.width(t)), px16(h), px, py);
         })) {
         return found(ElementKind::Text, i);
     }
@@ -114,10 +116,17 @@ std::optional<ElementRef> findErasable(const SceneLists& scene, float x, float y
 }
 
 TextMeasure canvasTextMeasure(const PictureSurface& canvas, int charset) {
-    return [&canvas, charset](const TextRecord& t) {
-        const QString text = QString::fromStdString(fromCodePage(t.text, charset));
-        return TextExtent{canvas.textWidth(text), canvas.textHeight(text)};
+    TextMeasure measure;
+    // The height depends only on the number of lines, and the line breaks are
+    // the same bytes in every code page: no conversion is needed for it.
+    measure.height = [&canvas](const TextRecord& t) {
+        return canvas.textHeight(
+            QString::fromLatin1(t.text.data(), static_cast<qsizetype>(t.text.size())));
     };
+    measure.width = [&canvas, charset](const TextRecord& t) {
+        return canvas.textWidth(QString::fromStdString(fromCodePage(t.text, charset)));
+    };
+    return measure;
 }
 
 bool eraseObjectAt(SequenceStore& store, const DrawingState& state, SceneLists& scene,

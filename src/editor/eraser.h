@@ -28,12 +28,13 @@ struct DrawingState;
 // the 16-bit coordinate range do not wrap.
 bool ptInRect(int left, int top, int w, int h, int px, int py);
 
-// Width and height of a text's string in the font the texts are measured in.
-struct TextExtent {
-    double width = 0;
-    double height = 0;
+// The extent of a text's string in the font the texts are measured in. The
+// height (the font's line height times the number of lines) is cheap and is
+// asked first; the width only when the point lies within the text's height.
+struct TextMeasure {
+    std::function<double(const TextRecord& text)> height;
+    std::function<double(const TextRecord& text)> width;
 };
-using TextMeasure = std::function<TextExtent(const TextRecord& text)>;
 
 // The element the eraser takes at (x, y), or none. Texts are measured with
 // `measure` (the canvas's current font, not the text's own).

@@ -11,14 +11,17 @@ namespace tf {
 namespace {
 
 // Texts measure 30 x 10 unless a test says otherwise; an empty text has no
-// width, as in any font.
-TextMeasure fixedMeasure(double w = 30, double h = 10, int* calls = nullptr) {
-    return [=](const TextRecord& t) {
-        if (calls) {
-            ++*calls;
+// width, as in any font. `widths` counts the width measurements.
+TextMeasure fixedMeasure(double w = 30, double h = 10, int* widths = nullptr) {
+    TextMeasure m;
+    m.height = [=](const TextRecord&) { return h; };
+    m.width = [=](const TextRecord& t) {
+        if (widths) {
+            ++*widths;
         }
-        return TextExtent{t.text.empty() ? 0 : w, h};
+        return t.text.empty() ? 0 : w;
     };
+    return m;
 }
 
 std::optional<ElementRef> at(const SceneLists& scene, float x, float y) {
@@ -116,16 +119,16 @@ TEST(FindErasable, TextBoxFromItsBottomLeft) {
     EXPECT_EQ(at(s, 49, 95), std::nullopt);
 }
 
-TEST(FindErasable, TextsLeftOfThePointAreMeasuredOnly) {
+TEST(FindErasable, OnlyTextsAtTheHeightOfThePointAreMeasuredInWidth) {
     SceneLists s = busyScene();
     s.texts = {TextRecord{"a", 10, 100, "Arial"}, TextRecord{"b", 500, 100, "Arial"},
-               TextRecord{"c", 10, 20, "Arial"}};
-    int calls = 0;
-    EXPECT_EQ(findErasable(s, 20, 95, fixedMeasure(30, 10, &calls)), text(0));
-    EXPECT_EQ(calls, 1);
-    calls = 0;
-    EXPECT_EQ(findErasable(s, 100, 50, fixedMeasure(30, 10, &calls)), std::nullopt);
-    EXPECT_EQ(calls, 1); // only "a" lies left of and below the point
+               TextRecord{"c", 10, 20, "Arial"}, TextRecord{"d", 10, 96, "Arial"}};
+    int widths = 0;
+    EXPECT_EQ(findErasable(s, 20, 95, fixedMeasure(30, 10, &widths)), text(0));
+    EXPECT_EQ(widths, 1);
+    widths = 0;
+    EXPECT_EQ(findErasable(s, 100, 90, fixedMeasure(30, 10, &widths)), std::nullopt);
+    EXPECT_EQ(widths, 2); // "a" and "d"; "b" starts right of the point, "c" is above it
 }
 
 TEST(FindErasable, LineSegmentsStraightAndOblique) {
