@@ -23,6 +23,7 @@ class QWidget;
 namespace tf {
 
 class CanvasWidget;
+class ToolboxPanel;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -40,6 +41,8 @@ public:
     QLineEdit* txtSeq() const { return m_txtSeq; }
     QAction* action(const QString& objectName) const;
     QMenu* popUpMenu() const { return m_mnuPopUp; }
+    ToolboxPanel* pToolbox() const { return m_pToolbox; }
+    QCheckBox* CheckCurve() const { return m_checkCurve; }
 
     void Form_Load();
     void Form_Unload();
@@ -53,9 +56,13 @@ public:
     void mnuEditTitle_Click();
     void mnuHelpAbout_Click();
     void mnuHelpHelpTopic_Click();
+    // View > ToolBox: shows the floating toolbox.
+    void mnuViewToolBox_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Form_KeyDown: Esc while a line is drawn drops it, wherever the focus is.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildPanels(QWidget* client);
@@ -63,6 +70,7 @@ private:
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});
     void showCanvas();
+    void connectCanvasTools();
 
     MainWindowModel m_model;
     bool m_unloaded = false;
@@ -87,6 +95,7 @@ private:
     QWidget* m_pToolAnim = nullptr;
     QLineEdit* m_txtAnimSpeed = nullptr;
     QMenu* m_mnuPopUp = nullptr;
+    ToolboxPanel* m_pToolbox = nullptr;
 };
 
 } // namespace tf

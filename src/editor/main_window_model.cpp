@@ -65,7 +65,7 @@ bool MainWindowModel::Form_Load() {
     m_editing.dragOff = -1;
     m_editing.dragDef = -1;
     m_editing.dragBall = -1;
-    // The toolbox icons come with the toolbox.
+    m_toolbox.loadToolIcons();
 
     clearAllPlayers(m_scene, m_anim);
     clearLines(m_scene.lines);

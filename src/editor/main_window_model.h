@@ -8,8 +8,11 @@
 #include "document/editing_state.h"
 #include "document/element_lists.h"
 #include "document/sequence_store.h"
+#include "editor/canvas_mouse.h"
+#include "editor/line_input.h"
 #include "editor/main_layout.h"
 #include "editor/sequence_panel.h"
+#include "editor/toolbox.h"
 #include "platform/picture_surface.h"
 #include "platform/services.h"
 #include "render/canvas_painter.h"
@@ -76,11 +79,16 @@ public:
     CanvasPainter& painter() { return *m_painter; }
     SequenceStore& store() { return *m_store; }
     SequencePanel& sequences() { return *m_panel; }
+    Toolbox& toolbox() { return m_toolbox; }
+    LineInput& lineInput() { return m_lineInput; }
+    CanvasMouse& mouse() { return m_mouse; }
     Services& services() { return m_services; }
     const UiLanguage& language() const { return m_language; }
 
     const QString& statusText() const { return m_status; }
+    void setStatusText(const QString& text) { setStatus(text); }
     bool hideCharsetHint() const { return m_hideCharsetHint; }
+    void setHideCharsetHint(bool hide) { m_hideCharsetHint = hide; }
     bool animLoop() const { return m_animLoop; }
     const QString& txtAnimSpeed() const { return m_txtAnimSpeed; }
 
@@ -103,6 +111,9 @@ private:
     std::unique_ptr<CanvasPainter> m_painter;
     std::unique_ptr<SequenceStore> m_store;
     std::unique_ptr<SequencePanel> m_panel;
+    Toolbox m_toolbox{*this};
+    LineInput m_lineInput{*this};
+    CanvasMouse m_mouse{*this};
 
     QString m_status;
     QString m_programFolder;
