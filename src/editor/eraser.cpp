@@ -2,6 +2,7 @@
 
 #include "document/drawing_state.h"
 #include "document/sequence_store.h"
+#include "editor/hit_box.h"
 #include "platform/codepage.h"
 #include "platform/picture_surface.h"
 #include "platform/rounding.h"
@@ -59,10 +60,6 @@ bool lineHit(const LineRecord& line, int px, int py) {
 }
 
 } // namespace
-
-bool ptInRect(int left, int top, int w, int h, int px, int py) {
-    return left <= px && px <= left + w && top <= py && py <= top + h;
-}
 
 std::optional<ElementRef> findErasable(const SceneLists& scene, float x, float y,
                                        const TextMeasure& measure) {

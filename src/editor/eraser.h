@@ -23,11 +23,6 @@ class PictureSurface;
 class SequenceStore;
 struct DrawingState;
 
-// Box test on whole pixels, edges included: left <= px <= left + w and
-// top <= py <= top + h. Sums are taken in 32 bits, so boxes near the ends of
-// the 16-bit coordinate range do not wrap.
-bool ptInRect(int left, int top, int w, int h, int px, int py);
-
 // The extent of a text's string in the font the texts are measured in. The
 // height (the font's line height times the number of lines) is cheap and is
 // asked first; the width only when the point lies within the text's height.

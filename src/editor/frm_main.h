@@ -22,6 +22,7 @@ class QWidget;
 
 namespace tf {
 
+class BodyChooserPanel;
 class CanvasWidget;
 class ToolboxPanel;
 
@@ -42,6 +43,7 @@ public:
     QAction* action(const QString& objectName) const;
     QMenu* popUpMenu() const { return m_mnuPopUp; }
     ToolboxPanel* pToolbox() const { return m_pToolbox; }
+    BodyChooserPanel* pBodyTool() const { return m_pBodyTool; }
     QCheckBox* CheckCurve() const { return m_checkCurve; }
 
     void Form_Load();
@@ -96,6 +98,7 @@ private:
     QLineEdit* m_txtAnimSpeed = nullptr;
     QMenu* m_mnuPopUp = nullptr;
     ToolboxPanel* m_pToolbox = nullptr;
+    BodyChooserPanel* m_pBodyTool = nullptr;
 };
 
 } // namespace tf

@@ -200,12 +200,5 @@ TEST(FindErasable, TextsMeasuredInTheCanvasFontNotTheirOwn) {
     EXPECT_EQ(findErasable(s, 25, static_cast<float>(top - 1), measure), std::nullopt);
 }
 
-TEST(PtInRect, EdgesIncludedAndNoWrapAtTheEnds) {
-    EXPECT_TRUE(ptInRect(100, 100, 26, 26, 126, 126));
-    EXPECT_FALSE(ptInRect(100, 100, 26, 26, 127, 100));
-    EXPECT_TRUE(ptInRect(32760, 0, 20, 4, 32767, 2));
-    EXPECT_FALSE(ptInRect(-32768, -32768, 0, 0, 0, 0));
-}
-
 } // namespace
 } // namespace tf
