@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tf {
 
 BodyChooserPanel::BodyChooserPanel(const BodyChooser& chooser, QWidget* parent)
@@ -35,7 +37,15 @@ BodyChooserPanel::BodyChooserPanel(const BodyChooser& chooser, QWidget* parent)
 }
 
 void BodyChooserPanel::follow() {
-    move(m_chooser.position());
+    // The chooser's corner is the press position taken in the client area; a
+    // press near the canvas's right or bottom edge would put part of the
+    // panel outside the window, so it is moved in just far enough to show whole.
+    QPoint at = m_chooser.position();
+    if (const QWidget* area = parentWidget()) {
+        at.setX(std::max(0, std::min(at.x(), area->width() - width())));
+        at.setY(std::max(0, std::min(at.y(), area->height() - height())));
+    }
+    move(at);
     if (m_chooser.visible()) {
         show();
         raise();

@@ -22,7 +22,7 @@ public:
     // Member 0 (the panel) or 1 to 4 (the buttons) was clicked.
     std::function<void(int index)> onClick;
 
-    // Takes the chooser's place and visibility.
+    // Takes the chooser's place (kept inside the parent) and visibility.
     void follow();
 
     QToolButton* button(int n) const { return m_buttons[static_cast<std::size_t>(n - 1)]; }
