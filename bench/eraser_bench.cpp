@@ -147,6 +147,27 @@ void BM_EraseLine(benchmark::State& st) {
 }
 BENCHMARK(BM_EraseLine)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// For comparison: the plain save of the same sequence with one player moved,
+// which replaces the file just as the eraser's save does.
+void BM_SaveWithAMove(benchmark::State& st) {
+    BusyDrawing& d = BusyDrawing::get();
+    const bool settle = st.range(0) == 1;
+    d.restore();
+    float shift = 1;
+    for (auto _ : st) {
+        d.scene.offPlayers[0].x += shift;
+        shift = -shift;
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(d.store->saveFrame(kShown, false));
+        const auto end = std::chrono::steady_clock::now();
+        st.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (settle) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+    }
+}
+BENCHMARK(BM_SaveWithAMove)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // A point right of every text and above their bottom lines, so that all of
 // them are measured, and clear of every element: everything is tried.
 void BM_EraseMiss(benchmark::State& st) {

@@ -187,6 +187,21 @@ TEST_F(EraserMouseTest, AMissWritesAndPaintsNothing) {
     EXPECT_EQ(refreshes, 0);
 }
 
+// Without balls a click in the top-left corner hits the ball list's reset
+// entry: nothing is lost, but the sequence is saved and repainted.
+TEST_F(EraserMouseTest, TheResetBallInTheCornerSavesTheSequence) {
+    clearBalls(scene().balls);
+    clearCurves(scene().ballCurves);
+    scene().triangles = {TriangleRecord{2, 5, 255}};
+    scene().offPlayers[0].x = 33;
+    down(1, 0, 5, 3);
+    EXPECT_FALSE(hasBalls(scene().balls));
+    EXPECT_EQ(scene().triangles.size(), 1u); // not examined
+    EXPECT_EQ(key("Frame2", "off0"), "33,100");
+    EXPECT_EQ(key("Frame2", "Triangle0"), "255,2,5,");
+    EXPECT_GT(refreshes, 0);
+}
+
 TEST_F(EraserMouseTest, AFailedSaveKeepsFileAndListsAndTellsOnce) {
     scene().offPlayers[0].x = 77; // an unsaved move stays in memory
     const std::string before = bytes();
