@@ -4,6 +4,7 @@
 // its painter, and runs the main window's start-up and menu commands. The
 // window (frmMain) shows what it holds and forwards events to it.
 
+#include "animation/animation.h"
 #include "document/drawing_state.h"
 #include "document/editing_state.h"
 #include "document/element_lists.h"
@@ -47,6 +48,9 @@ public:
 
     MainWindowModel(Services& services, UiLanguage language, std::string drawingFile,
                     bool newDrawing);
+    ~MainWindowModel();
+    MainWindowModel(const MainWindowModel&) = delete;
+    MainWindowModel& operator=(const MainWindowModel&) = delete;
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
@@ -71,9 +75,13 @@ public:
     // A click on the body chooser: member 0 (the panel) or 1 to 4 (a body).
     void pBodyTool_Click(int index);
 
-    // The animation clock (Timer1); its ticks come with the animation.
-    bool timerEnabled() const { return m_timerEnabled; }
-    void stopTimer() { m_timerEnabled = false; }
+    // The animation clock (Timer1): on while playback runs. The editing
+    // handlers and the Sequence panel switch it off.
+    bool timerEnabled() const { return m_timer1->enabled(); }
+    void stopTimer() { m_timer1->setEnabled(false); }
+    ClockTimer& Timer1() { return *m_timer1; }
+    // Playback and the animation toolbar.
+    Animation& animation() { return *m_animation; }
 
     DrawingState& state() { return m_state; }
     SceneLists& scene() { return m_scene; }
@@ -94,8 +102,8 @@ public:
     void setStatusText(const QString& text) { setStatus(text); }
     bool hideCharsetHint() const { return m_hideCharsetHint; }
     void setHideCharsetHint(bool hide) { m_hideCharsetHint = hide; }
-    bool animLoop() const { return m_animLoop; }
-    const QString& txtAnimSpeed() const { return m_txtAnimSpeed; }
+    bool animLoop() const { return m_animation->state().animLoop; }
+    const QString& txtAnimSpeed() const { return m_animation->txtAnimSpeed(); }
 
     // The folder the help file is looked for in (the program's folder).
     void setProgramFolder(const QString& folder) { m_programFolder = folder; }
@@ -116,6 +124,8 @@ private:
     std::unique_ptr<CanvasPainter> m_painter;
     std::unique_ptr<SequenceStore> m_store;
     std::unique_ptr<SequencePanel> m_panel;
+    std::unique_ptr<ClockTimer> m_timer1; // before the animation, which it ticks
+    std::unique_ptr<Animation> m_animation;
     Toolbox m_toolbox{*this};
     LineInput m_lineInput{*this};
     CanvasMouse m_mouse{*this};
@@ -124,9 +134,6 @@ private:
     QString m_status;
     QString m_programFolder;
     bool m_hideCharsetHint = false;
-    bool m_animLoop = false;
-    QString m_txtAnimSpeed = QStringLiteral("1");
-    bool m_timerEnabled = false;
 };
 
 } // namespace tf

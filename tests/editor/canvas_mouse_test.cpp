@@ -336,3 +336,20 @@ TEST_F(CanvasMouseTest, EraserAndLinesStopThePressBeforeTheHitTest) {
 
 } // namespace
 } // namespace tf::test
+
+namespace tf::test {
+namespace {
+
+TEST_F(CanvasMouseTest, PressAndReleaseSwitchTheAnimationClockOff) {
+    m().Timer1().setEnabled(true);
+    down(1, 0, 300, 20);
+    EXPECT_FALSE(m().timerEnabled());
+    m().Timer1().setEnabled(true);
+    move(0, 0, 300, 30); // a move leaves it
+    EXPECT_TRUE(m().timerEnabled());
+    up(1, 0, 300, 30);
+    EXPECT_FALSE(m().timerEnabled());
+}
+
+} // namespace
+} // namespace tf::test

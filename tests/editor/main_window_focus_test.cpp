@@ -1,9 +1,11 @@
-// Keyboard focus in the main window: the sequence counter is a display only,
-// and a click on the canvas brings the keyboard back to the canvas, so that the
-// window's shortcuts work after any other control had the focus.
+// The main window as a desktop window: the sequence counter is a display only,
+// a click on the canvas brings the keyboard back to the canvas (so that the
+// window's shortcuts work after any other control had the focus), and the
+// court gives the window a size the user cannot change.
 
 #include "editor/canvas_widget.h"
 #include "editor/frm_main.h"
+#include "editor/main_layout.h"
 
 #include "platform/scripted_services.h"
 
@@ -13,6 +15,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +57,21 @@ TEST(FrmMainFocus, CounterTakesNoFocusAndACanvasClickBringsCtrlCBack) {
     ASSERT_EQ(services.clipboardImages().size(), 1u);
     EXPECT_EQ(services.clipboardImages()[0], window.pic()->shownImage());
     window.close();
+}
+
+TEST(FrmMainSize, TheCourtGivesTheWindowAFixedSize) {
+    ScriptedServices services;
+    frmMain window(services, UiLanguage{}, "", false);
+    for (int court : {1, 3}) {
+        const std::optional<MainLayout> layout = layoutForCourt(court);
+        ASSERT_TRUE(layout.has_value());
+        window.applyLayout(*layout);
+        EXPECT_EQ(window.minimumSize(), window.maximumSize()) << court;
+        EXPECT_EQ(window.size(), window.minimumSize()) << court;
+        const QSize fixed = window.size();
+        window.resize(fixed + QSize(200, 150));
+        EXPECT_EQ(window.size(), fixed) << court;
+    }
 }
 
 } // namespace
