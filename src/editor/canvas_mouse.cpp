@@ -1,5 +1,7 @@
 #include "editor/canvas_mouse.h"
 
+#include "editor/body_figure_editing.h"
+#include "editor/eraser.h"
 #include "editor/hit_box.h"
 #include "editor/main_window_model.h"
 #include "platform/rounding.h"
@@ -9,7 +11,6 @@ namespace tf {
 namespace {
 
 constexpr int kTokenSize = 26;
-constexpr int kBodyCell = 50;
 
 template <class List> bool validIndex(const List& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size());
@@ -37,33 +38,28 @@ bool CanvasMouse::curveRefused() {
 }
 
 int CanvasMouse::hitTestBody(std::string_view side, int index, int mx, int my) {
-    // Body-figure editing splits the cell into the core and the hand.
-    const PlayerList& list =
-        side == "off" ? m_model.scene().offPlayers : m_model.scene().defPlayers;
-    if (!validIndex(list, index)) {
-        return 0;
+    return tf::hitTestBody(m_model.scene(), side, index, mx, my);
+}
+
+float CanvasMouse::angleFromPlayer(std::string_view side, int index, int mx, int my) {
+    return static_cast<float>(tf::angleFromPlayer(m_model.scene(), side, index, mx, my));
+}
+
+void CanvasMouse::turnHand(int, int, float x, float y) {
+    if (tf::turnHand(m_model.editing(), m_model.scene(), x, y)) {
+        redrawPic(0, 0);
     }
-    const PlayerRecord& p = list[static_cast<std::size_t>(index)];
-    return ptInRect(roundHalfEven16(p.x), roundHalfEven16(p.y), kBodyCell, kBodyCell,
-                    static_cast<std::int16_t>(mx), static_cast<std::int16_t>(my))
-               ? 1
-               : 0;
 }
 
-float CanvasMouse::angleFromPlayer(std::string_view, int, int, int) {
-    return 0; // body-figure editing: the angle of the pointer seen from the player
+void CanvasMouse::openBodyChooser(std::string_view side, int index, float x, float y) {
+    m_model.bodyChooser().open(side, index, QPoint(roundHalfEven16(x), roundHalfEven16(y)));
 }
 
-void CanvasMouse::turnHand(int, int, float, float) {
-    // body-figure editing: the selected hand follows the pointer
-}
-
-void CanvasMouse::openBodyChooser(std::string_view, int) {
-    // body-figure editing: the body-type chooser beside the player
-}
-
-void CanvasMouse::eraseObjectAt(float, float) {
-    // the eraser: removes the object under the pointer
+void CanvasMouse::eraseObjectAt(float x, float y) {
+    const TextMeasure measure = canvasTextMeasure(m_model.canvas(), m_model.state().fontCharset);
+    if (tf::eraseObjectAt(m_model.store(), m_model.state(), m_model.scene(), measure, x, y)) {
+        redrawPic(0, 0);
+    }
 }
 
 // ---- press ----------------------------------------------------------------
@@ -108,13 +104,13 @@ void CanvasMouse::pic_MouseDown(int button, int shift, float x, float y) {
     const int bodyType = m_model.state().bodyType;
     if (editing.dragOff != -1) {
         if (button == 2 && bodyType == 1) {
-            openBodyChooser("off", editing.dragOff);
+            openBodyChooser("off", editing.dragOff, x, y);
         }
         return;
     }
     if (editing.dragDef != -1) {
         if (button == 2 && bodyType == 1) {
-            openBodyChooser("def", editing.dragDef);
+            openBodyChooser("def", editing.dragDef, x, y);
         }
         return;
     }

@@ -49,17 +49,17 @@ public:
     // path-limit box) when that path is full.
     bool recordPathPoint(CurveList& paths, int owner, Point p);
 
-    // Where body-figure editing and the eraser take over. Until they are
-    // built, a body figure is grabbed anywhere in its 50 x 50 cell.
+    // Body-figure editing and the eraser (body_figure_editing.h, eraser.h):
     // 0 no hit, 1 the figure's core, 2 its hand.
     int hitTestBody(std::string_view side, int index, int mx, int my);
     // The reference angle of a hand press, kept in dragDX while the hand turns.
     float angleFromPlayer(std::string_view side, int index, int mx, int my);
-    // A move while a hand is selected turns it.
+    // A move while a hand is selected turns it in whole steps of 15 degrees.
     void turnHand(int button, int shift, float x, float y);
-    // A right press on a body figure opens the body chooser for it.
-    void openBodyChooser(std::string_view side, int index);
-    // The eraser's press.
+    // A right press on a body figure's core opens the body chooser for it,
+    // its corner at the press position taken in the window's client area.
+    void openBodyChooser(std::string_view side, int index, float x, float y);
+    // The eraser's press: removes the element under the pointer and saves.
     void eraseObjectAt(float x, float y);
 
 private:

@@ -6,6 +6,7 @@
 #include "dialogs/frm_title.h"
 #include "dialogs/frm_txt_msg.h"
 #include "editor/anim_toolbar.h"
+#include "editor/body_chooser_panel.h"
 #include "editor/canvas_widget.h"
 #include "editor/frm_main_full_screen.h"
 #include "editor/toolbox_panel.h"
@@ -316,6 +317,12 @@ void frmMain::connectCanvasTools() {
     };
     m_pic->onMouseUp = [&mouse](int b, int s, float x, float y) { mouse.pic_MouseUp(b, s, x, y); };
     LineInput& lines = m_model.lineInput();
+
+    // The body chooser stands on top of everything in the client area.
+    m_pBodyTool = new BodyChooserPanel(m_model.bodyChooser(), m_client);
+    m_model.bodyChooser().setChanged([this] { m_pBodyTool->follow(); });
+    m_pBodyTool->onClick = [this](int index) { m_model.pBodyTool_Click(index); };
+
     m_pic->onKeyDown = [&lines](int key, int shift) { lines.pic_KeyDown(key, shift); };
 }
 

@@ -24,6 +24,7 @@ class QWidget;
 
 namespace tf {
 
+class BodyChooserPanel;
 class CanvasWidget;
 class ToolboxPanel;
 
@@ -44,6 +45,7 @@ public:
     QAction* action(const QString& objectName) const;
     QMenu* popUpMenu() const { return m_mnuPopUp; }
     ToolboxPanel* pToolbox() const { return m_pToolbox; }
+    BodyChooserPanel* pBodyTool() const { return m_pBodyTool; }
     QCheckBox* CheckCurve() const { return m_checkCurve; }
 
     void Form_Load();
@@ -106,6 +108,7 @@ private:
     QPointer<frmMainFullScreen> m_fullScreen;
     QMenu* m_mnuPopUp = nullptr;
     ToolboxPanel* m_pToolbox = nullptr;
+    BodyChooserPanel* m_pBodyTool = nullptr;
 };
 
 } // namespace tf

@@ -71,6 +71,12 @@ void MainWindowModel::setStatus(const QString& text) {
     }
 }
 
+void MainWindowModel::pBodyTool_Click(int index) {
+    if (m_bodyChooser.pBodyTool_Click(index, m_scene)) {
+        redrawPic(0, 0);
+    }
+}
+
 void MainWindowModel::redrawPic(float mouseX, float mouseY) {
     m_painter->redrawPic(mouseX, mouseY);
 }

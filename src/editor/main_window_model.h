@@ -9,6 +9,7 @@
 #include "document/editing_state.h"
 #include "document/element_lists.h"
 #include "document/sequence_store.h"
+#include "editor/body_chooser.h"
 #include "editor/canvas_mouse.h"
 #include "editor/line_input.h"
 #include "editor/main_layout.h"
@@ -71,6 +72,9 @@ public:
 
     void redrawPic(float mouseX = 0, float mouseY = 0);
 
+    // A click on the body chooser: member 0 (the panel) or 1 to 4 (a body).
+    void pBodyTool_Click(int index);
+
     // The animation clock (Timer1): on while playback runs. The editing
     // handlers and the Sequence panel switch it off.
     bool timerEnabled() const { return m_timer1->enabled(); }
@@ -90,6 +94,7 @@ public:
     Toolbox& toolbox() { return m_toolbox; }
     LineInput& lineInput() { return m_lineInput; }
     CanvasMouse& mouse() { return m_mouse; }
+    BodyChooser& bodyChooser() { return m_bodyChooser; }
     Services& services() { return m_services; }
     const UiLanguage& language() const { return m_language; }
 
@@ -124,6 +129,7 @@ private:
     Toolbox m_toolbox{*this};
     LineInput m_lineInput{*this};
     CanvasMouse m_mouse{*this};
+    BodyChooser m_bodyChooser;
 
     QString m_status;
     QString m_programFolder;
