@@ -36,9 +36,13 @@ ensure_packages() {
         fi
         sudo=(sudo)
     fi
-    "${sudo[@]}" apt-get update -qq
+    # A machine that is still setting itself up may hold the package locks
+    # (another apt-get or the daily updates): wait for them instead of failing
+    # at once with "Could not get lock".
+    local lockWait=(-o DPkg::Lock::Timeout=300)
+    "${sudo[@]}" apt-get "${lockWait[@]}" update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+        apt-get "${lockWait[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then

@@ -1,5 +1,6 @@
 #include "dialogs/font_chooser_dialog.h"
 #include "dialogs/startup_road.h"
+#include "dialogs/startup_start_dialog.h"
 #include "editor/frm_main.h"
 #include "platform/qt_services.h"
 #include "resources/string_table.h"
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
     services.setFontChooser([](const tf::FontRequest& request) {
         return tf::showFontDialog(QApplication::activeWindow(), request);
     });
+    // File dialogs that name no folder start beside the program, not wherever
+    // it was started from.
+    services.setDefaultFolder(tf::defaultDrawingFolder(QCoreApplication::applicationDirPath()));
     tf::UiLanguage language;
     tf::StartupRoad road(services, language, QCoreApplication::applicationDirPath());
     road.setOpenMainWindow(

@@ -1,5 +1,7 @@
 #include "dialogs/frm_config.h"
 
+#include "dialogs/page_buttons.h"
+
 #include "dialogs/startup_road.h"
 #include "resources/art.h"
 
@@ -55,12 +57,13 @@ frmConfig::frmConfig(StartupRoad& road, const QString& drawingFile, QWidget* par
     layout->addWidget(buildBodyStyle(), 1, 0);
     layout->addWidget(buildLines(), 1, 1);
     m_command6 = new QPushButton(this);
-    m_command6->setDefault(true);
     auto* next = new QHBoxLayout;
     next->addStretch(1);
     next->addWidget(m_command6);
     layout->addLayout(next, 2, 0, 1, 2);
     connect(m_command6, &QPushButton::clicked, this, [this] { Command6_Click(); });
+
+    pressOnlyFocusedButtons(*this);
 
     m_page.changed = [this] { showState(); };
     m_page.Form_Load();
@@ -161,9 +164,17 @@ QGroupBox* frmConfig::buildLines() {
     for (int i = 0; i < 3; ++i) {
         m_option1[i] = new QRadioButton(QString::number(i + 1), m_frame3);
         widths->addWidget(m_option1[i]);
-        connect(m_option1[i], &QRadioButton::clicked, this, [this, i] { m_page.Option1_Click(i); });
     }
     m_option1[0]->setChecked(true);
+    // A width is chosen when its option becomes selected, however that
+    // happens: a click, the arrow keys or an assistive technology.
+    for (int i = 0; i < 3; ++i) {
+        connect(m_option1[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) {
+                m_page.Option1_Click(i);
+            }
+        });
+    }
     m_command5 = new QPushButton(m_frame3);
     connect(m_command5, &QPushButton::clicked, this, [this] { m_page.Command5_Click(); });
     m_picture3 = new QLabel(m_frame3);

@@ -37,6 +37,7 @@ public:
     QToolButton* SuitColor(PlayersPage::Team team, int i) const { return side(team).suit[i]; }
     QPushButton* Command6() const { return m_command6; }
     QRadioButton* optBodyType(int i) const { return m_optBodyType[i == 1 ? 1 : 0]; }
+    QRadioButton* Option1(int i) const { return m_option1[i >= 0 && i < 3 ? i : 0]; }
 
 private:
     struct SideWidgets {

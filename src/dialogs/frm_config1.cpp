@@ -1,6 +1,7 @@
 #include "dialogs/frm_config1.h"
 
 #include "dialogs/frm_title.h"
+#include "dialogs/page_buttons.h"
 #include "dialogs/startup_road.h"
 #include "dialogs/text_dialog_common.h"
 
@@ -92,10 +93,15 @@ frmConfig1::frmConfig1(StartupRoad& road, const QString& drawingFile, QWidget* p
     for (int i = 0; i < 2; ++i) {
         m_optcourtColor[i] = new QRadioButton(m_frame2);
         linesLayout->addWidget(m_optcourtColor[i]);
-        connect(m_optcourtColor[i], &QRadioButton::clicked, this,
-                [this, i] { m_page.optcourtColor_Click(i); });
     }
     m_optcourtColor[1]->setChecked(true);
+    for (int i = 0; i < 2; ++i) {
+        connect(m_optcourtColor[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) {
+                m_page.optcourtColor_Click(i);
+            }
+        });
+    }
 
     m_frame5 = new QGroupBox(this);
     auto* headLayout = new QVBoxLayout(m_frame5);
@@ -105,7 +111,6 @@ frmConfig1::frmConfig1(StartupRoad& road, const QString& drawingFile, QWidget* p
     connect(m_command9, &QPushButton::clicked, this, [this] { m_page.Command9_Click(); });
 
     m_command5 = new QPushButton(this);
-    m_command5->setDefault(true);
     connect(m_command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
 
     auto* right = new QVBoxLayout;
@@ -122,6 +127,8 @@ frmConfig1::frmConfig1(StartupRoad& road, const QString& drawingFile, QWidget* p
         frmTitle dialog(m_road.services(), state, m_road.language().resBase, this);
         execModal(dialog);
     };
+    pressOnlyFocusedButtons(*this);
+
     m_page.changed = [this] { showState(); };
     m_page.Form_Load();
     showState();

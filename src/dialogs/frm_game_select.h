@@ -36,6 +36,7 @@ public:
 
 private:
     void showState();
+    void placeOptionsAndLanguages();
 
     StartupRoad& m_road;
     StartDialog m_dialog;

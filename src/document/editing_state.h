@@ -19,9 +19,12 @@ struct EditingState {
 
     float dragDX = 0, dragDY = 0, dragStartX = 0, dragStartY = 0;
     float ballDX = 0, ballDY = 0, ballStartX = 0, ballStartY = 0;
-    int linkOff = -1;
-    int linkDef = -1;
+    // The player kept grabbed by a Shift press to move with a ball; 0 (not -1)
+    // until the first release ends a grab, as the earlier program started.
+    int linkOff = 0;
+    int linkDef = 0;
     bool shadowStarted = false;
+    bool checkCurve = false; // the Curve box is ticked: lines are curved, drags record paths
 };
 
 } // namespace tf

@@ -1,20 +1,26 @@
 #include "editor/frm_main.h"
 
 #include "dialogs/frm_about.h"
+#include "dialogs/frm_input_box.h"
 #include "dialogs/frm_notes.h"
 #include "dialogs/frm_title.h"
+#include "dialogs/frm_txt_msg.h"
 #include "editor/anim_toolbar.h"
+#include "editor/body_chooser_panel.h"
 #include "editor/canvas_widget.h"
 #include "editor/frm_main_full_screen.h"
 #include "editor/frm_draw_preview.h"
 #include "editor/print_commands.h"
+#include "editor/toolbox_panel.h"
 #include "platform/registry.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -98,6 +104,7 @@ frmMain::frmMain(Services& services, UiLanguage language, std::string drawingFil
         showNotesDialog(m_model.services(), m_model.state(), m_model.language().resBase, this);
     };
     m_model.setHooks(std::move(hooks));
+    connectCanvasTools();
     applyLayout(designLayout());
 }
 
@@ -106,7 +113,6 @@ frmMain::~frmMain() = default;
 void frmMain::buildPanels(QWidget* client) {
     m_pic = new CanvasWidget(client);
     m_pic->move(kCanvasLeft, 15);
-    m_pic->onContextMenu = [this](const QPoint& at) { m_mnuPopUp->popup(at); };
 
     m_pStatus = new QLabel(client);
     m_pStatus->setFont(QFont(QStringLiteral("Times New Roman"), 10));
@@ -129,6 +135,8 @@ void frmMain::buildPanels(QWidget* client) {
     m_label2->setGeometry(208, 18, 22, 18);
     m_txtSeq = new QLineEdit(QStringLiteral("1 of 1"), m_frame1);
     m_txtSeq->setReadOnly(true);
+    // Only a display: taking the focus, it would keep Ctrl+C for its own text.
+    m_txtSeq->setFocusPolicy(Qt::NoFocus);
     m_txtSeq->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     m_txtSeq->setGeometry(230, 17, 48, 21);
     m_cmdSeqNoUp = arrowButton(m_frame1, true, QRect(280, 14, 16, 13));
@@ -157,7 +165,7 @@ void frmMain::buildPanels(QWidget* client) {
     connect(m_cmdCurveShowHide, &QPushButton::clicked, this,
             [this] { m_model.painter().cmdCurveShowHide_Click(); });
     connect(m_checkCurve, &QCheckBox::toggled, this,
-            [this](bool on) { m_model.editing().lineCurved = on; });
+            [this](bool on) { m_model.editing().checkCurve = on; });
 
     m_pToolAnim = new QWidget(client);
     m_pToolAnim->setObjectName(QStringLiteral("pToolAnim"));
@@ -250,7 +258,8 @@ void frmMain::buildMenus() {
             &QAction::triggered, this, &frmMain::mnuEditTitle_Click);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    addItem(view, "mnuViewToolBox", QStringLiteral("&ToolBox"))->setEnabled(false);
+    connect(addItem(view, "mnuViewToolBox", QStringLiteral("&ToolBox")), &QAction::triggered, this,
+            &frmMain::mnuViewToolBox_Click);
     connect(addItem(view, "mnuViewFullScreenAnimation", QStringLiteral("&Full Screen Animation"),
                     QKeySequence(Qt::Key_F4)),
             &QAction::triggered, this, &frmMain::mnuViewFullScreenAnimation_Click);
@@ -277,7 +286,9 @@ void frmMain::buildMenus() {
 void frmMain::applyLayout(const MainLayout& layout) {
     const QSize outer = layout.windowPixels();
     const int menuHeight = menuBar()->sizeHint().height();
-    resize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
+    // The court gives the window its size; the panels and the status line
+    // stand at fixed places, so the window cannot be resized by hand.
+    setFixedSize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
     m_pic->move(kCanvasLeft, layout.canvasTop);
     m_frame1->move(layout.sequencePanel);
     m_frame2->move(layout.sequencePanel.x() + m_frame1->width() + kPanelGap,
@@ -286,6 +297,57 @@ void frmMain::applyLayout(const MainLayout& layout) {
     const int clientHeight = outer.height() - kFrameHeight - menuHeight;
     m_pStatus->setGeometry(0, clientHeight - kStatusHeight, outer.width() - kFrameWidth,
                            kStatusHeight);
+}
+
+void frmMain::connectCanvasTools() {
+    // The toolbox floats over the window's left margin, beside the canvas.
+    m_pToolbox = new ToolboxPanel(m_model.toolbox(), m_client);
+    m_pToolbox->move(3, 15);
+    m_pToolbox->hide();
+
+    Toolbox::Hooks toolHooks;
+    toolHooks.paintButton = [this](int index, const QImage& icon) {
+        m_pToolbox->paintButton(index, icon);
+    };
+    toolHooks.charsetHint = [this](bool hide) {
+        return showCharsetHint(m_model.language().resBase, hide, this);
+    };
+    toolHooks.inputText = [this](const QString& face, int charset) {
+        return showInputBox(this, face, charset, QString());
+    };
+    m_model.toolbox().setHooks(std::move(toolHooks));
+
+    CanvasMouse::Hooks mouseHooks;
+    mouseHooks.showPopUp = [this] { m_mnuPopUp->exec(QCursor::pos()); };
+    m_model.mouse().setHooks(std::move(mouseHooks));
+
+    CanvasMouse& mouse = m_model.mouse();
+    m_pic->onMouseDown = [&mouse](int b, int s, float x, float y) {
+        mouse.pic_MouseDown(b, s, x, y);
+    };
+    m_pic->onMouseMove = [&mouse](int b, int s, float x, float y) {
+        mouse.pic_MouseMove(b, s, x, y);
+    };
+    m_pic->onMouseUp = [&mouse](int b, int s, float x, float y) { mouse.pic_MouseUp(b, s, x, y); };
+    LineInput& lines = m_model.lineInput();
+
+    // The body chooser stands on top of everything in the client area.
+    m_pBodyTool = new BodyChooserPanel(m_model.bodyChooser(), m_client);
+    m_model.bodyChooser().setChanged([this] { m_pBodyTool->follow(); });
+    m_pBodyTool->onClick = [this](int index) { m_model.pBodyTool_Click(index); };
+
+    m_pic->onKeyDown = [&lines](int key, int shift) { lines.pic_KeyDown(key, shift); };
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+    m_model.lineInput().Form_KeyDown(CanvasWidget::keyCodeOf(event->key()),
+                                     CanvasWidget::shiftMaskOf(event->modifiers()));
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmMain::mnuViewToolBox_Click() {
+    m_pToolbox->show();
+    m_pToolbox->raise();
 }
 
 void frmMain::showCanvas() {

@@ -24,8 +24,10 @@ class QWidget;
 
 namespace tf {
 
+class BodyChooserPanel;
 class CanvasWidget;
 class PrintCommands;
+class ToolboxPanel;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -45,6 +47,9 @@ public:
     QMenu* popUpMenu() const { return m_mnuPopUp; }
     // The Print and Print Preview items' commands.
     PrintCommands& printCommands() { return *m_print; }
+    ToolboxPanel* pToolbox() const { return m_pToolbox; }
+    BodyChooserPanel* pBodyTool() const { return m_pBodyTool; }
+    QCheckBox* CheckCurve() const { return m_checkCurve; }
 
     void Form_Load();
     void Form_Unload();
@@ -58,6 +63,8 @@ public:
     void mnuEditTitle_Click();
     void mnuHelpAbout_Click();
     void mnuHelpHelpTopic_Click();
+    // View > ToolBox: shows the floating toolbox.
+    void mnuViewToolBox_Click();
     // View > Full Screen Animation (F4): opens the full-screen window, modeless.
     void mnuViewFullScreenAnimation_Click();
     frmMainFullScreen* fullScreen() const { return m_fullScreen; }
@@ -66,6 +73,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Form_KeyDown: Esc while a line is drawn drops it, wherever the focus is.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildPanels(QWidget* client);
@@ -73,6 +82,7 @@ private:
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});
     void showCanvas();
+    void connectCanvasTools();
     void buildAnimToolbar();
 
     MainWindowModel m_model;
@@ -101,6 +111,8 @@ private:
     QLabel* m_animlblFrameCurr = nullptr;
     QPointer<frmMainFullScreen> m_fullScreen;
     QMenu* m_mnuPopUp = nullptr;
+    ToolboxPanel* m_pToolbox = nullptr;
+    BodyChooserPanel* m_pBodyTool = nullptr;
 };
 
 } // namespace tf

@@ -80,6 +80,12 @@ void MainWindowModel::setStatus(const QString& text) {
     }
 }
 
+void MainWindowModel::pBodyTool_Click(int index) {
+    if (m_bodyChooser.pBodyTool_Click(index, m_scene)) {
+        redrawPic(0, 0);
+    }
+}
+
 void MainWindowModel::redrawPic(float mouseX, float mouseY) {
     m_painter->redrawPic(mouseX, mouseY);
 }
@@ -95,7 +101,7 @@ bool MainWindowModel::Form_Load() {
     m_editing.dragOff = -1;
     m_editing.dragDef = -1;
     m_editing.dragBall = -1;
-    // The toolbox icons come with the toolbox.
+    m_toolbox.loadToolIcons();
 
     clearAllPlayers(m_scene, m_anim);
     clearLines(m_scene.lines);

@@ -9,10 +9,14 @@
 #include "document/editing_state.h"
 #include "document/element_lists.h"
 #include "document/sequence_store.h"
+#include "editor/body_chooser.h"
+#include "editor/canvas_mouse.h"
+#include "editor/line_input.h"
 #include "editor/main_layout.h"
 #include "editor/sequence_panel.h"
 #include "output/exporter.h"
 #include "output/printer_text.h"
+#include "editor/toolbox.h"
 #include "platform/picture_surface.h"
 #include "platform/services.h"
 #include "render/canvas_painter.h"
@@ -77,6 +81,9 @@ public:
 
     void redrawPic(float mouseX = 0, float mouseY = 0);
 
+    // A click on the body chooser: member 0 (the panel) or 1 to 4 (a body).
+    void pBodyTool_Click(int index);
+
     // The animation clock (Timer1): on while playback runs. The editing
     // handlers and the Sequence panel switch it off.
     bool timerEnabled() const { return m_timer1->enabled(); }
@@ -93,6 +100,10 @@ public:
     CanvasPainter& painter() { return *m_painter; }
     SequenceStore& store() { return *m_store; }
     SequencePanel& sequences() { return *m_panel; }
+    Toolbox& toolbox() { return m_toolbox; }
+    LineInput& lineInput() { return m_lineInput; }
+    CanvasMouse& mouse() { return m_mouse; }
+    BodyChooser& bodyChooser() { return m_bodyChooser; }
     Services& services() { return m_services; }
     const UiLanguage& language() const { return m_language; }
     // The program's printer: made on first use and kept, so the printer and
@@ -101,7 +112,9 @@ public:
     QPrinter& printer();
 
     const QString& statusText() const { return m_status; }
+    void setStatusText(const QString& text) { setStatus(text); }
     bool hideCharsetHint() const { return m_hideCharsetHint; }
+    void setHideCharsetHint(bool hide) { m_hideCharsetHint = hide; }
     bool animLoop() const { return m_animation->state().animLoop; }
     const QString& txtAnimSpeed() const { return m_animation->txtAnimSpeed(); }
 
@@ -131,6 +144,10 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<PrinterTextDevice> m_printerText;
     std::unique_ptr<Exporter> m_exporter;
+    Toolbox m_toolbox{*this};
+    LineInput m_lineInput{*this};
+    CanvasMouse m_mouse{*this};
+    BodyChooser m_bodyChooser;
 
     QString m_status;
     QString m_programFolder;

@@ -9,6 +9,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <functional>
 
 namespace tf {
 
@@ -21,6 +22,44 @@ struct ShapePainter {
     }
     QPainter painter;
 };
+
+// Bounds that hold every pixel a one-pixel pen can cover drawing through the
+// points (a Bezier piece stays inside its control points' hull).
+QRectF pointBounds(const std::vector<QPoint>& points) {
+    int left = points.front().x(), right = left;
+    int top = points.front().y(), bottom = top;
+    for (const QPoint& p : points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-3, -3, 3, 3);
+}
+
+detail::StrokeCache::Key pointsKey(int kind, bool filled, const std::vector<QPoint>& points) {
+    detail::StrokeCache::Key key{kind, {}};
+    key.values.reserve(2 * points.size() + 1);
+    key.values.push_back(filled ? 1 : 0);
+    for (const QPoint& p : points) {
+        key.values.push_back(p.x());
+        key.values.push_back(p.y());
+    }
+    return key;
+}
+
+// Draws through the surface's stroke cache when its pen is the one-pixel pen
+// and the shape is small; false when the caller must paint it itself.
+bool paintRemembered(PictureSurface& dst, const detail::StrokeCache::Key& key,
+                     const QRectF& bounds, bool filled,
+                     const std::function<void(QPainter&)>& draw) {
+    if (!dst.usesStrokeCache()) {
+        return false;
+    }
+    return dst.strokes().paint(dst.pixels(), key, bounds,
+                               detail::surfacePen(dst, dst.foreColor()), filled,
+                               toPixel(dst.foreColor()), toPixel(dst.fillColor()), draw);
+}
 
 } // namespace
 
@@ -39,9 +78,16 @@ bool Ellipse(PictureSurface& dst, int left, int top, int right, int bottom) {
     // rectangle: a one-pixel outline of the box (0, 0, 10, 6) spans pixels 0 to 9
     // and 0 to 5. Qt's aliased outline of a rectangle includes its far edges, so
     // the rectangle given to it is one pixel smaller.
+    const QRectF box(l, t, r - l - 1, b - t - 1);
+    const bool filled = dst.fillStyle() == FillStyle::Solid;
+    const auto draw = [&](QPainter& painter) { painter.drawEllipse(box); };
+    if (paintRemembered(dst, {5, {filled ? 1.0 : 0.0, l, t, r, b}}, box.adjusted(-3, -3, 3, 3),
+                        filled, draw)) {
+        return true;
+    }
     ShapePainter shape(dst);
     shape.painter.setBrush(detail::surfaceBrush(dst));
-    shape.painter.drawEllipse(QRectF(l, t, r - l - 1, b - t - 1));
+    draw(shape.painter);
     return true;
 }
 
@@ -59,10 +105,15 @@ bool Polygon(PictureSurface& dst, const std::vector<QPoint>& points) {
         raster.polygonOutline(corners, toPixel(dst.foreColor()));
         return true;
     }
+    const QPolygon polygon(QList<QPoint>(points.begin(), points.end()));
+    const bool filled = dst.fillStyle() == FillStyle::Solid;
+    const auto draw = [&](QPainter& painter) { painter.drawPolygon(polygon, Qt::OddEvenFill); };
+    if (paintRemembered(dst, pointsKey(3, filled, points), pointBounds(points), filled, draw)) {
+        return true;
+    }
     ShapePainter shape(dst);
     shape.painter.setBrush(detail::surfaceBrush(dst));
-    const QPolygon polygon(QList<QPoint>(points.begin(), points.end()));
-    shape.painter.drawPolygon(polygon, Qt::OddEvenFill);
+    draw(shape.painter);
     return true;
 }
 
@@ -75,13 +126,19 @@ bool PolyBezier(PictureSurface& dst, const std::vector<QPoint>& points) {
             .bezierChain({points.begin(), points.end()}, toPixel(dst.foreColor()));
         return true;
     }
-    QPainterPath path(points[0]);
-    for (std::size_t i = 1; i + 2 < points.size(); i += 3) {
-        path.cubicTo(points[i], points[i + 1], points[i + 2]);
+    const auto draw = [&](QPainter& painter) {
+        QPainterPath path(points[0]);
+        for (std::size_t i = 1; i + 2 < points.size(); i += 3) {
+            path.cubicTo(points[i], points[i + 1], points[i + 2]);
+        }
+        painter.drawPath(path);
+    };
+    if (paintRemembered(dst, pointsKey(4, false, points), pointBounds(points), false, draw)) {
+        return true;
     }
     ShapePainter shape(dst);
     shape.painter.setBrush(Qt::NoBrush);
-    shape.painter.drawPath(path);
+    draw(shape.painter);
     return true;
 }
 

@@ -12,6 +12,7 @@
 // kMaxSurfaceSide pixels a side.
 
 #include "platform/color.h"
+#include "platform/stroke_cache.h"
 
 #include <QFont>
 #include <QImage>
@@ -166,6 +167,12 @@ public:
     QImage& pixels() { return m_image; }
     QImage snapshot() const { return m_image.copy(); }
 
+    // Whether small shapes of the current pen go through strokes(): the solid
+    // one-pixel pen, which the painter draws.
+    bool usesStrokeCache() const { return m_drawWidth == 1 && m_drawStyle == PenStyle::Solid; }
+    // The remembered pixels of the small shapes drawn with that pen.
+    detail::StrokeCache& strokes() { return m_strokes; }
+
 private:
     QPointF toPx(double x, double y) const;
     void fontChanged();
@@ -183,6 +190,7 @@ private:
     SurfaceFont m_font;
     double m_curX = 0;
     double m_curY = 0;
+    detail::StrokeCache m_strokes;
 };
 
 } // namespace tf

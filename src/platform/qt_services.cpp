@@ -51,6 +51,18 @@ QStringList qtFileFilters(const QString& filter) {
     return result;
 }
 
+QString fileDialogStart(const FileRequest& request, const QString& lastFolder,
+                        const QString& defaultFolder) {
+    QString folder = request.initialFolder;
+    if (folder.isEmpty()) {
+        folder = lastFolder.isEmpty() ? defaultFolder : lastFolder;
+    }
+    if (request.fileName.isEmpty()) {
+        return folder;
+    }
+    return folder.isEmpty() ? request.fileName : QDir(folder).filePath(request.fileName);
+}
+
 QtServices::QtServices() = default;
 QtServices::~QtServices() = default;
 
@@ -116,10 +128,7 @@ FileAnswer QtServices::runFileDialog(const FileRequest& request, bool save) {
         const qsizetype index = request.filterIndex - 1;
         selected = filters.value(index >= 0 && index < filters.size() ? index : 0);
     }
-    QString start = request.initialFolder;
-    if (!request.fileName.isEmpty()) {
-        start = start.isEmpty() ? request.fileName : QDir(start).filePath(request.fileName);
-    }
+    const QString start = fileDialogStart(request, m_lastFolder, m_defaultFolder);
     const QString joined = filters.join(QStringLiteral(";;"));
     // The caller asks about replacing an existing file itself.
     const QString path =
@@ -134,6 +143,7 @@ FileAnswer QtServices::runFileDialog(const FileRequest& request, bool save) {
     answer.path = path;
     answer.cancelled = false;
     answer.fileTitle = QFileInfo(path).fileName();
+    m_lastFolder = QFileInfo(path).absolutePath();
     const qsizetype chosen = filters.indexOf(selected);
     if (chosen >= 0) {
         answer.filterIndex = static_cast<int>(chosen) + 1;
@@ -218,6 +228,9 @@ void QtServices::setClipboardImage(const QImage& image) {
 void QtServices::showHelp(const QString& helpFile) {
     if (!m_help) {
         m_help = std::make_unique<HelpViewer>();
+        // The help window does not keep the program running: closing the
+        // last other window ends the program and the help with it.
+        m_help->setAttribute(Qt::WA_QuitOnClose, false);
     }
     m_help->showFile(HelpViewer::resolve(helpFile));
     m_help->show();

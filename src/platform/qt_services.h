@@ -22,6 +22,12 @@ class HelpViewer;
 // of name filters, one per pair, in the same order.
 QStringList qtFileFilters(const QString& filter);
 
+// Where a file dialog opens: the request's initial folder; without one, the
+// folder the last file dialog's answer lay in, else `defaultFolder`. A proposed
+// file name is put into that folder.
+QString fileDialogStart(const FileRequest& request, const QString& lastFolder,
+                        const QString& defaultFolder);
+
 class QtServices : public Services {
 public:
     using FontChooser = std::function<FontChoice(const FontRequest&)>;
@@ -36,6 +42,12 @@ public:
     // The font chooser lives with the dialogs, above this layer. Without one,
     // every font request is cancelled with the request's values.
     void setFontChooser(FontChooser chooser) { m_fontChooser = std::move(chooser); }
+    // Where a file dialog that names no folder opens before any file dialog
+    // has been answered (the "Files" folder beside the program), rather than
+    // the folder the program happened to be started from.
+    void setDefaultFolder(const QString& folder) { m_defaultFolder = folder; }
+    // The folder of the last file chosen in a file dialog; empty before one.
+    const QString& lastFolder() const { return m_lastFolder; }
 
     MsgAnswer message(const MessageRequest& request) override;
     ColorAnswer chooseColor(const ColorRequest& request) override;
@@ -59,6 +71,8 @@ private:
     // Kept between print dialogs so the printer and settings chosen stay in force.
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<HelpViewer> m_help;
+    QString m_defaultFolder;
+    QString m_lastFolder;
 };
 
 } // namespace tf

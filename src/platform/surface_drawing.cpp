@@ -27,6 +27,11 @@ bool finite(std::initializer_list<double> values) {
 
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
+// Bounds that hold every pixel a one-pixel pen can cover drawing inside `r`.
+QRectF strokeBounds(const QRectF& r) {
+    return r.normalized().adjusted(-3, -3, 3, 3);
+}
+
 } // namespace
 
 void PictureSurface::line(double x1, double y1, double x2, double y2, std::optional<Rgb> color) {
@@ -41,14 +46,23 @@ void PictureSurface::line(double x1, double y1, double x2, double y2, std::optio
         detail::RoundPenRaster(m_image, m_drawWidth).segment(a, b, toPixel(color.value_or(m_fore)));
         return;
     }
+    const QPen pen = detail::surfacePen(*this, color.value_or(m_fore));
+    const auto draw = [&](QPainter& painter) {
+        if (a == b) {
+            painter.drawPoint(a);
+        } else {
+            painter.drawLine(a, b);
+        }
+    };
+    if (usesStrokeCache() &&
+        m_strokes.paint(m_image, {1, {a.x(), a.y(), b.x(), b.y()}}, strokeBounds(QRectF(a, b)),
+                        pen, false, toPixel(color.value_or(m_fore)), 0, draw)) {
+        return;
+    }
     QPainter painter(&m_image);
     detail::setAliased(painter);
-    painter.setPen(detail::surfacePen(*this, color.value_or(m_fore)));
-    if (a == b) {
-        painter.drawPoint(a);
-    } else {
-        painter.drawLine(a, b);
-    }
+    painter.setPen(pen);
+    draw(painter);
 }
 
 void PictureSurface::box(double x1, double y1, double x2, double y2, std::optional<Rgb> color,
@@ -109,14 +123,28 @@ void PictureSurface::arc(double cx, double cy, double r, double start, double en
         return;
     }
     const QRectF rect(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
-    QPainterPath path;
-    path.arcMoveTo(rect, start * kDegreesPerRadian);
-    path.arcTo(rect, start * kDegreesPerRadian, span * kDegreesPerRadian);
+    const double startDegrees = start * kDegreesPerRadian;
+    const double spanDegrees = span * kDegreesPerRadian;
+    const QPen pen = detail::surfacePen(*this, color.value_or(m_fore));
+    const auto draw = [&](QPainter& painter) {
+        QPainterPath path;
+        path.arcMoveTo(rect, startDegrees);
+        path.arcTo(rect, startDegrees, spanDegrees);
+        painter.drawPath(path);
+    };
+    if (usesStrokeCache() &&
+        m_strokes.paint(m_image,
+                        {2, {rect.x(), rect.y(), rect.width(), rect.height(), startDegrees,
+                             spanDegrees}},
+                        strokeBounds(rect), pen, false, toPixel(color.value_or(m_fore)), 0,
+                        draw)) {
+        return;
+    }
     QPainter painter(&m_image);
     detail::setAliased(painter);
-    painter.setPen(detail::surfacePen(*this, color.value_or(m_fore)));
+    painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
+    draw(painter);
 }
 
 void PictureSurface::pset(double x, double y, std::optional<Rgb> color) {

@@ -168,15 +168,10 @@ BezierChain offsetBezier(const BezierChain& chain, int lineWidth) {
     const std::size_t pieces = (chain.size() - 1) / 3;
     for (std::size_t j = 1; j <= pieces; ++j) {
         const std::size_t b = 3 * j - 3;
-        const bool firstFlat = chain[b] == chain[b + 1];
-        const bool secondFlat = chain[b + 2] == chain[b + 3];
-        QPoint first = legOffset(chain[b], chain[b + 1], d);
-        QPoint second = legOffset(chain[b + 2], chain[b + 3], d);
-        if (firstFlat && !secondFlat) {
-            first = second;
-        } else if (secondFlat && !firstFlat) {
-            second = first;
-        }
+        // Each leg's own offset, a leg of length 0 included: its dx is 0, so it
+        // goes to the left like every vertical leg.
+        const QPoint first = legOffset(chain[b], chain[b + 1], d);
+        const QPoint second = legOffset(chain[b + 2], chain[b + 3], d);
         if (j == 1) {
             r[b] = moved(chain[b], first);
         }
@@ -198,6 +193,20 @@ QPoint markerStart(const BezierChain& chain) {
         }
     }
     return last;
+}
+
+std::pair<QPoint, QPoint> doubleCurveMarker(const BezierChain& chain, const BezierChain& second,
+                                            int lineWidth) {
+    const std::size_t n = chain.size();
+    if (n < 2 || second.size() != n) {
+        return {markerStart(second), second.empty() ? QPoint() : second.back()};
+    }
+    if (chain[n - 2] != chain[n - 1]) {
+        return {markerStart(second), second.back()};
+    }
+    const QPoint from = markerStart(chain);
+    const QPoint shift = legOffset(from, chain.back(), lineWidth + 1);
+    return {moved(from, shift), moved(chain.back(), shift)};
 }
 
 } // namespace tf

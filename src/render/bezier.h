@@ -8,6 +8,7 @@
 
 #include <QPoint>
 
+#include <utility>
 #include <vector>
 
 namespace tf {
@@ -42,8 +43,7 @@ std::vector<Point> sampleBezier(const BezierChain& chain);
 // The second stroke of a curved double line: every point moved lineWidth + 1
 // per axis, towards the top of the canvas (to the left of a vertical leg). A
 // leg of length 0 (a point clicked twice, or the three equal points that close
-// a chain) has no side of its own and takes the offset of its piece's other
-// leg, so the second stroke does not hook off at the end.
+// a chain) counts as vertical: its point moves left.
 BezierChain offsetBezier(const BezierChain& chain, int lineWidth);
 
 // Where the end marker's direction comes from: the second-to-last point of the
@@ -51,5 +51,15 @@ BezierChain offsetBezier(const BezierChain& chain, int lineWidth);
 // equal points), the nearest earlier point that differs, so that the marker
 // follows the line's last piece. The last point when all points are one.
 QPoint markerStart(const BezierChain& chain);
+
+// The end marker of a curved double line, whose chain has had `second` (its
+// offsetBezier) painted as the second stroke: the marker goes from the first
+// to the second point returned. It sits at the second stroke's end. When the
+// chain ends in a leg of length 0, that leg's point has moved left and gives
+// the end no direction of its own; the marker then follows the chain's last
+// piece and stands at its end moved by that piece's offset, where the second
+// stroke ran before its last point.
+std::pair<QPoint, QPoint> doubleCurveMarker(const BezierChain& chain, const BezierChain& second,
+                                            int lineWidth);
 
 } // namespace tf

@@ -7,6 +7,8 @@
 #include "render/bezier.h"
 #include "render/line_geometry.h"
 
+#include <tuple>
+
 namespace tf {
 
 void CanvasPainter::drawCurve(float mouseX, float mouseY, int line, bool isCurrent) {
@@ -51,16 +53,18 @@ void CanvasPainter::drawCurve(float mouseX, float mouseY, int line, bool isCurre
         }
         case 4:
             PolyBezier(m_canvas, chain);
-            chain = offsetBezier(chain, m_drawing.lineWidth);
-            PolyBezier(m_canvas, chain);
             break;
         default:
             break;
         }
-        // For kind 4 the chain is the second stroke's by now: the marker sits
-        // at its end.
-        const QPoint from = markerStart(chain);
-        const QPoint& to = chain.back();
+        QPoint from = markerStart(chain);
+        QPoint to = chain.back();
+        if (record.kind == 4) {
+            // The marker belongs to the second stroke.
+            const BezierChain second = offsetBezier(chain, m_drawing.lineWidth);
+            PolyBezier(m_canvas, second);
+            std::tie(from, to) = doubleCurveMarker(chain, second, m_drawing.lineWidth);
+        }
         drawLineEnd(static_cast<float>(from.x()), static_cast<float>(from.y()),
                     static_cast<float>(to.x()), static_cast<float>(to.y()), line, record.kind);
     }

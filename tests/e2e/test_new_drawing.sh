@@ -57,10 +57,10 @@ expect() {
 e2e_start_program
 
 # The start dialog follows the splash. "New File" sits in the dialog's frame
-# of options; Next is the dialog's default button.
+# of options; Next stands below the language list.
 start=$(e2e_wait_window '^Tactiform - Basketball$')
 e2e_click "$start" 35 133
-e2e_key "$start" Return
+e2e_click "$start" 252 178
 
 save=$(e2e_wait_window '^Select new game$')
 e2e_type "$save" "$drawing"
@@ -72,19 +72,24 @@ printf '       Tactiform        \r\n  www.tactiform.example \r\n GX  Script  Gen
     cmp -s - "$drawing" || e2e_fail "the new file is not exactly the banner"
 
 # Players page: the focus starts on offense slot 0. Untick it, give it the
-# label "PG" (the box selects its text on Tab), tick it again, then Next.
+# label "PG" (the box selects its text on Tab), tick it again. Enter typed
+# there leaves the page where it is; Next, the last control before slot 0
+# in the Tab order, goes on with Enter.
 players=$(wait_next_page)
 e2e_key "$players" space Tab
 e2e_type "$players" "PG"
-e2e_key "$players" shift+Tab space
 e2e_key "$players" Return
+sleep 0.5
+e2e_visible_windows '' | grep -qx "$players" || e2e_fail "Enter in a label box left the players page"
+e2e_key "$players" shift+Tab space
+e2e_key "$players" shift+Tab Return
 wait_closed "$players"
 
-# Playfield page: the focus starts on Next; Tab leads round to "|<", "<"
-# and ">": two presses of ">" give court 3.
+# Playfield page: the focus starts on "|<"; Tab leads to "<" and ">": two
+# presses of ">" give court 3. Back over "<" and "|<" is Next.
 playfield=$(wait_next_page "$players")
-e2e_key "$playfield" Tab Tab Tab space space
-e2e_key "$playfield" Return
+e2e_key "$playfield" Tab Tab space space
+e2e_key "$playfield" shift+Tab shift+Tab shift+Tab Return
 wait_closed "$playfield"
 
 # The main window opens on the drawing, whatever its title says.

@@ -17,10 +17,10 @@ open_drawing() {
     cp "$E2E_DATA/startup/$name" "$drawing"
 
     e2e_start_program
-    # "Saved File" is chosen when the dialog opens; Next is its default button.
+    # "Saved File" is chosen when the dialog opens; Next goes on.
     local start
     start=$(e2e_wait_window '^Tactiform - Basketball$')
-    e2e_key "$start" Return
+    e2e_click "$start" 252 178
     local dialog
     dialog=$(e2e_wait_window '^Select existing game$')
     e2e_type "$dialog" "$drawing"

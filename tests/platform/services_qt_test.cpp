@@ -7,6 +7,8 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -60,6 +62,60 @@ TEST(QtFileFilters, EarlierFormIsConvertedPairByPair) {
     for (const FilterCase& c : cases) {
         EXPECT_EQ(qtFileFilters(c.filter), c.expected) << c.filter;
     }
+}
+
+TEST(FileDialogStart, GivenFolderElseLastAnswerElseDefault) {
+    struct Case {
+        const char* initialFolder;
+        const char* fileName;
+        const char* last;
+        const char* fallback;
+        const char* expected;
+    } cases[] = {
+        {"/given", "", "/last", "/files", "/given"},
+        {"", "", "/last", "/files", "/last"},
+        {"", "", "", "/files", "/files"},
+        {"", "play.rzf", "/last", "/files", "/last/play.rzf"},
+        {"/given", "play.rzf", "/last", "/files", "/given/play.rzf"},
+        {"", "play.rzf", "", "", "play.rzf"},
+    };
+    for (const Case& c : cases) {
+        FileRequest request;
+        request.initialFolder = c.initialFolder;
+        request.fileName = c.fileName;
+        EXPECT_EQ(fileDialogStart(request, c.last, c.fallback), c.expected) << c.expected;
+    }
+}
+
+TEST(QtServices, FileDialogsWithoutAFolderStartWhereTheLastOneLeftOff) {
+    QTemporaryDir files, elsewhere;
+    QtServices services;
+    services.setDefaultFolder(files.path());
+    FileRequest request;
+    request.title = "Select new game";
+    request.filter = "Tactiform File (*.rzf)|*.rzf";
+
+    QString shownFolder;
+    whenModalOpens([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        shownFolder = dialog->directory().absolutePath();
+        dialog->selectFile(QDir(elsewhere.path()).filePath("new.rzf"));
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog keeps its accept() protected
+    });
+    const FileAnswer first = services.saveFile(request);
+    EXPECT_EQ(shownFolder, QDir(files.path()).absolutePath());
+    ASSERT_FALSE(first.cancelled);
+    EXPECT_EQ(services.lastFolder(), QDir(elsewhere.path()).absolutePath());
+
+    whenModalOpens([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        shownFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    EXPECT_TRUE(services.saveFile(request).cancelled);
+    EXPECT_EQ(shownFolder, QDir(elsewhere.path()).absolutePath());
 }
 
 TEST(QtServices, YesNoQuestionIsAnsweredByTheButtonClicked) {

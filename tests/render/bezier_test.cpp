@@ -125,15 +125,29 @@ TEST(OffsetBezier, SideAndDistancePerLeg) {
               (BezierChain{{-3, 0}, {-3, 50}, {-3, 50}, {-3, 100}}));
     EXPECT_EQ(offsetBezier({{0, 0}, {10, -10}, {10, -10}, {20, 0}}, 1),
               (BezierChain{{-2, -2}, {8, -12}, {8, -12}, {22, -2}}));
-    // A leg of length 0 has no side: it takes its piece's other leg's offset,
-    // so a finished two-point line's second stroke does not hook off at the end.
+    // A leg of length 0 has dx = 0 and goes left like a vertical leg: a
+    // finished two-point line's last point, and a first leg that never moved.
     EXPECT_EQ(offsetBezier({{0, 0}, {30, 0}, {30, 0}, {30, 0}}, 1),
-              (BezierChain{{0, -2}, {30, -2}, {30, -2}, {30, -2}}));
+              (BezierChain{{0, -2}, {30, -2}, {30, -2}, {28, 0}}));
     EXPECT_EQ(offsetBezier({{0, 0}, {0, 0}, {0, 0}, {30, 30}}, 1),
-              (BezierChain{{2, -2}, {2, -2}, {2, -2}, {32, 28}}));
+              (BezierChain{{-2, 0}, {-2, 0}, {-2, 0}, {32, 28}}));
     // A piece of one point keeps the vertical rule.
     EXPECT_EQ(offsetBezier({{5, 5}, {5, 5}, {5, 5}, {5, 5}}, 1),
               (BezierChain{{3, 5}, {3, 5}, {3, 5}, {3, 5}}));
+}
+
+TEST(DoubleCurveMarker, AtTheSecondStrokesEndAlongTheLastPiece) {
+    // Ending in a leg of length 0: the second stroke's last point moved left,
+    // the marker follows the last piece, where the second stroke ran along it.
+    const BezierChain flatEnd{{100, 100}, {200, 100}, {200, 100}, {200, 100}};
+    const BezierChain second = offsetBezier(flatEnd, 1);
+    EXPECT_EQ(second.back(), QPoint(198, 100));
+    EXPECT_EQ(doubleCurveMarker(flatEnd, second, 1),
+              (std::pair<QPoint, QPoint>{{100, 98}, {200, 98}}));
+    // Otherwise the second stroke's own last leg.
+    const BezierChain bent{{0, 0}, {50, 20}, {50, 20}, {90, 0}};
+    const BezierChain other = offsetBezier(bent, 2);
+    EXPECT_EQ(doubleCurveMarker(bent, other, 2), (std::pair<QPoint, QPoint>{other[2], other[3]}));
 }
 
 TEST(MarkerStart, SecondToLastOrTheNearestPointThatDiffers) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
+
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -219,6 +222,41 @@ TEST(Art, BallStaysInsideTheBallMask) {
     QColor centre = QColor::fromRgb(image(QStringLiteral("pBall")).pixel(11, 11));
     EXPECT_GT(centre.red(), centre.green());
     EXPECT_GT(centre.green(), centre.blue()) << "orange";
+}
+
+TEST(Art, BallFillsTheBallMaskEvenlyAllRound) {
+    // The mask's disc as the ball painter makes it, and the ball's coloured
+    // pixels: centred on the same point, with no black rim inside the disc
+    // but its outermost pixels.
+    PictureSurface mask(26, 26);
+    mask.setFillColor(kBlack);
+    mask.setFillStyle(FillStyle::Solid);
+    mask.circle(13, 13, 7, kBlack);
+    const QImage ball = image(QStringLiteral("pBall"));
+    const auto inMask = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < 26 && y < 26 &&
+               (mask.image().pixel(x, y) | kBlackPx) == kBlackPx;
+    };
+    QRect disc, coloured;
+    for (int y = 0; y < 26; ++y) {
+        for (int x = 0; x < 26; ++x) {
+            if ((ball.pixel(x, y) | kBlackPx) != kBlackPx) {
+                coloured |= QRect(x, y, 1, 1);
+            }
+            if (inMask(x, y)) {
+                disc |= QRect(x, y, 1, 1);
+            }
+            const bool inner = inMask(x, y) && inMask(x - 1, y) && inMask(x + 1, y) &&
+                               inMask(x, y - 1) && inMask(x, y + 1);
+            if (inner) {
+                EXPECT_NE(ball.pixel(x, y) | kBlackPx, kBlackPx)
+                    << "black inside the disc at " << x << "," << y;
+            }
+        }
+    }
+    // The ball reaches the disc's edge on every side: no rim thicker on one.
+    EXPECT_EQ(coloured, disc);
+    EXPECT_GE(disc.width(), 14) << "a ball about 15 pixels across";
 }
 
 TEST(Art, RingMaskIsABlackRingAroundTheToken) {

@@ -186,15 +186,24 @@ void paintToken(QPainter& p, QPointF c, double r, QColor fill, QColor text, cons
 }
 
 QImage ballPicture() {
-    // The ball goes over a black disc of radius 7 (the ball mask), so its
-    // colours stay inside 6.3 of the cell's centre whichever way that disc's
-    // pixels are rounded; the mask's own black edge gives the outline.
-    QImage img = ballCell(26, QPointF(13.25, 13.25), 6.5, Qt::black);
+    // The ball painter ANDs a mask onto the canvas (an aliased black disc of
+    // radius 7 around (13, 13), drawn with a one-pixel pen: pixels 6 to 20 each
+    // way, around pixel 13's centre), then ORs this picture over it. The ball
+    // fills exactly that disc's pixels around the same centre, so its dark,
+    // anti-aliased edge is the same all round; every pixel outside the disc is
+    // black and leaves the canvas as it was.
+    QImage mask = filledImage(26, 26, Qt::white);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QBrush(Qt::black), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::black);
+        p.drawEllipse(QPointF(13.0, 13.0), 7.0, 7.0);
+    }
+    QImage img = ballCell(26, QPointF(13.5, 13.5), 7.5, Qt::black);
     for (int y = 0; y < 26; ++y) {
         for (int x = 0; x < 26; ++x) {
-            double d1 = std::hypot(x + 0.5 - 13.0, y + 0.5 - 13.0);
-            double d2 = std::hypot(x + 0.5 - 13.5, y + 0.5 - 13.5);
-            if (d1 > 6.3 || d2 > 6.3) {
+            if ((mask.pixel(x, y) & 0xffffff) != 0) {
                 img.setPixel(x, y, qRgb(0, 0, 0));
             }
         }

@@ -1,0 +1,82 @@
+#pragma once
+// The pixels of small shapes drawn with the one-pixel pen, remembered.
+//
+// A full repaint draws the same dashes, wave arcs and arrowheads again on
+// every mouse move of a drag, and the painter's own set-up costs more than
+// the few pixels of such a shape. The cache draws a shape once, with the very
+// painter calls the surface would make, on a scratch image of the surface's
+// size, and keeps the pixels it covered (outline and inside apart); from then
+// on it writes those pixels straight into the image. An aliased shape in an
+// opaque colour sets every pixel it covers to exactly that colour whatever was
+// there, so the image ends up with the same pixels either way.
+
+#include <QImage>
+#include <QPen>
+#include <QRectF>
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+class QPainter;
+
+namespace tf::detail {
+
+class StrokeCache {
+public:
+    // Everything that decides a shape's pixels: what is drawn and its numbers.
+    struct Key {
+        int kind = 0;
+        std::vector<double> values;
+        bool operator==(const Key&) const = default;
+    };
+
+    // Shapes whose bounds cover more pixels are drawn directly, not remembered.
+    static constexpr int kMostPixels = 64 * 64;
+    // Past this many shapes the cache starts afresh.
+    static constexpr std::size_t kMostShapes = 20000;
+
+    StrokeCache() = default;
+    // A copy of a surface starts with an empty cache.
+    StrokeCache(const StrokeCache&) {}
+    StrokeCache& operator=(const StrokeCache&) {
+        clear();
+        return *this;
+    }
+    StrokeCache(StrokeCache&&) noexcept = default;
+    StrokeCache& operator=(StrokeCache&&) noexcept = default;
+
+    // Paints the shape into `image` (Format_RGB32): its outline in `penPixel`
+    // and, when `filled`, its inside in `fillPixel`. `draw` makes the painter
+    // calls; it gets a painter set up aliased with `pen` (in a colour of the
+    // cache's own) and, when `filled`, a solid brush. `bounds` must hold every
+    // pixel the shape can cover. False when the shape's bounds are too large:
+    // the caller then draws it itself.
+    bool paint(QImage& image, const Key& key, const QRectF& bounds, const QPen& pen, bool filled,
+               std::uint32_t penPixel, std::uint32_t fillPixel,
+               const std::function<void(QPainter&)>& draw);
+
+    void clear();
+    std::size_t size() const { return m_shapes.size(); }
+
+private:
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    // Pixel offsets (row * pixels per line + column) in an image of m_size.
+    struct Shape {
+        std::vector<std::uint32_t> outline;
+        std::vector<std::uint32_t> inside;
+    };
+
+    Shape record(const QRect& area, const QPen& pen, bool filled,
+                 const std::function<void(QPainter&)>& draw);
+
+    std::unordered_map<Key, Shape, KeyHash> m_shapes;
+    QImage m_scratch;
+    QSize m_size;
+    qsizetype m_stride = 0;
+};
+
+} // namespace tf::detail

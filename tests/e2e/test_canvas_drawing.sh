@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Drawing on the canvas of a saved drawing: View > ToolBox, a ball dropped
+# with the ball tool, a two-point line of kind 0 finished by a right click, a
+# second line dropped with Esc, a player dragged, then Save of the sequence.
+# The drawing file must hold what was drawn, and nothing reaches it before the
+# Save.
+#
+# E2E_SHOTS=<folder> keeps screenshots of the window there.
+source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
+
+WORK="$E2E_TMP/drawings"
+mkdir -p "$WORK"
+cp "$E2E_DATA/e2e/five_sequences.rzf" "$WORK/play.rzf"
+chmod u+w "$WORK/play.rzf"
+DRAWING="$WORK/play.rzf"
+SHOTS=${E2E_SHOTS:-}
+export TACTIFORM_SPLASH_MS=100
+
+ini_get() {
+    local file=$1 section=$2 key=$3
+    tr -d '\r' <"$file" | awk -v s="$section" -v k="$key" '
+        /^\[.*\]$/ { cur = tolower(substr($0, 2, length($0) - 2)); next }
+        cur == tolower(s) {
+            i = index($0, "=")
+            if (i > 0 && tolower(substr($0, 1, i - 1)) == tolower(k)) { print substr($0, i + 1); exit }
+        }'
+}
+
+# Waits for the key to hold the value: the Save's writes may still be under
+# way when its click has been sent.
+expect_value() {
+    local section=$1 key=$2 want=$3 got deadline=$((SECONDS + E2E_TIMEOUT))
+    while got=$(ini_get "$DRAWING" "$section" "$key"); [ "$got" != "$want" ]; do
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "[$section] $key is '$got', expected '$want'"
+        sleep 0.1
+    done
+}
+
+shot() {
+    [ -n "$SHOTS" ] || return 0
+    mkdir -p "$SHOTS"
+    e2e_window_shot "$1" "$SHOTS/$2.png"
+}
+
+e2e_start_program
+start=$(e2e_wait_window '^Tactiform - Basketball$')
+e2e_click "$start" 252 178 # Next
+dialog=$(e2e_wait_window '^Select existing game$')
+e2e_type "$dialog" "$DRAWING"
+e2e_key "$dialog" Return
+main=$(e2e_wait_window '^Tactiform$')
+sleep 0.5
+cp "$DRAWING" "$E2E_TMP/opened.rzf"
+
+# The canvas stands at x 32 and 15 pixels below the menu bar; the copied
+# canvas found in a screenshot gives its top row.
+e2e_key "$main" ctrl+c
+deadline=$((SECONDS + 10))
+until e2e_clipboard_png "$E2E_TMP/canvas.png"; do
+    [ "$SECONDS" -le "$deadline" ] || e2e_fail "no image on the clipboard after Ctrl+C"
+    sleep 0.1
+done
+e2e_window_shot "$main" "$E2E_TMP/window.png"
+convert "$E2E_TMP/window.png" -crop "361x410+32+0" +repage "$E2E_TMP/strip.png"
+canvas_top=$(compare -metric AE -subimage-search "$E2E_TMP/strip.png" "$E2E_TMP/canvas.png" null: 2>&1 |
+    sed -n 's/^0 .*@ *\([0-9]*\),\([0-9]*\).*/\2/p' | head -n 1 || true)
+[ -n "$canvas_top" ] || e2e_fail "the window does not show the canvas at x 32"
+menu_height=$((canvas_top - 15))
+e2e_log "canvas at 32,$canvas_top"
+
+# Window positions of a canvas point and of a tool button (the toolbox
+# stands at 3,15 of the window's client area, button i at 3,19 + 22 i in it).
+canvas() { echo "$((32 + $1)) $((canvas_top + $2))"; }
+tool() { echo "13 $((menu_height + 15 + 19 + 22 * $1 + 10))"; }
+click_at() {
+    local x y
+    read -r x y
+    e2e_click "$main" "$x" "$y" "${1:-1}"
+    e2e_program_running || e2e_fail "the program ended"
+}
+
+# View > ToolBox.
+e2e_key "$main" alt+v t
+shot "$main" toolbox
+e2e_window_shot "$main" "$E2E_TMP/with-toolbox.png"
+# The ball tool's button shows its released icon; a click presses it.
+tool 5 | click_at
+canvas 250 280 | click_at
+# The line tool: two points, a right click finishes; a second click on the
+# button releases the tool.
+tool 0 | click_at
+canvas 100 40 | click_at
+canvas 200 60 | click_at
+canvas 300 100 | click_at 3
+tool 0 | click_at
+# A dashed line dropped with Esc before it is finished.
+tool 1 | click_at
+canvas 50 300 | click_at
+canvas 120 310 | click_at
+e2e_key "$main" Escape
+tool 1 | click_at
+shot "$main" drawn
+
+cmp -s "$DRAWING" "$E2E_TMP/opened.rzf" || e2e_fail "drawing changed the file before Save"
+
+# Drag offense player 1 (its token at 60,120) by 100,100.
+read -r x1 y1 < <(canvas 70 130)
+read -r x2 y2 < <(canvas 170 230)
+e2e_drag "$main" "$x1" "$y1" "$x2" "$y2"
+shot "$main" dragged
+
+# Save in the Sequence panel (at 21,362 of the client area for court 1).
+e2e_click "$main" $((21 + 81)) $((menu_height + 362 + 27))
+expect_value Frame1 Ball1 "250,280,"
+expect_value Frame1 Ball0 "20,50,"
+expect_value Frame1 Line0 "0,0,0,100,40,200,60,"
+expect_value Frame1 off1 "160,220"
+expect_value Frame1 off0 "10,100"
+[ -z "$(ini_get "$DRAWING" Frame1 Line1)" ] || e2e_fail "a second line was stored"
+shot "$main" saved
+
+e2e_close_window "$main"
+e2e_wait_exit || e2e_fail "the program did not end cleanly (status $?)"
+e2e_log "canvas drawing: ball, line, drag and save passed"

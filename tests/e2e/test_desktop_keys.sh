@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The program as a desktop program, from the keyboard: Enter on the start
+# dialog does not move on (only Next does); Ctrl+C copies the canvas after a
+# click on the sequence counter; File > Exit ends the program while its help
+# window is open.
+source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
+
+WORK="$E2E_TMP/drawings"
+mkdir -p "$WORK"
+cp "$E2E_DATA/e2e/five_sequences.rzf" "$WORK/play.rzf"
+chmod u+w "$WORK/play.rzf"
+DRAWING="$WORK/play.rzf"
+export TACTIFORM_SPLASH_MS=100
+
+# The start dialog's Next button, relative to the dialog.
+NEXT_X=252
+NEXT_Y=178
+# The sequence counter, relative to the Sequence panel.
+COUNTER_X=254
+COUNTER_Y=27
+
+e2e_start_program
+start=$(e2e_wait_window '^Tactiform - Basketball$')
+
+# Enter on the start dialog: no file dialog, the dialog stays.
+e2e_key "$start" Return
+sleep 1
+[ -z "$(e2e_visible_windows '^Select existing game$')" ] ||
+    e2e_fail "Enter on the start dialog moved on to the file dialog"
+e2e_visible_windows '' | grep -qx "$start" || e2e_fail "Enter closed the start dialog"
+
+e2e_click "$start" "$NEXT_X" "$NEXT_Y"
+dialog=$(e2e_wait_window '^Select existing game$')
+e2e_type "$dialog" "$DRAWING"
+e2e_key "$dialog" Return
+e2e_wait_window_gone '^Tactiform - Basketball$'
+main=$(e2e_wait_window '^Tactiform$')
+
+# Where the Sequence panel stands: 362 below the menu bar, which ends 15
+# above the canvas. The canvas is found by its copy.
+e2e_key "$main" ctrl+c
+deadline=$((SECONDS + 10))
+until e2e_clipboard_png "$E2E_TMP/canvas.png"; do
+    [ "$SECONDS" -le "$deadline" ] || e2e_fail "no image on the clipboard after Ctrl+C"
+    sleep 0.1
+done
+e2e_window_shot "$main" "$E2E_TMP/main.png"
+read -r cw ch < <(identify -format '%w %h\n' "$E2E_TMP/canvas.png")
+convert "$E2E_TMP/main.png" -crop "${cw}x$((ch + 80))+32+0" +repage "$E2E_TMP/strip.png"
+canvas_top=$(compare -metric AE -subimage-search "$E2E_TMP/strip.png" "$E2E_TMP/canvas.png" null: 2>&1 |
+    sed -n 's/^0 .*@ *\([0-9]*\),\([0-9]*\).*/\2/p' | head -n 1 || true)
+[ -n "$canvas_top" ] || e2e_fail "the window does not show the copied canvas"
+panel_y=$((canvas_top - 15 + 362))
+
+# A click on the counter, then Ctrl+C: the canvas is copied, not the
+# counter's text. The clipboard holds a text first, so a copy that does not
+# happen shows.
+printf 'not the canvas' | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+holder=$!
+sleep 0.3
+e2e_click "$main" $((21 + COUNTER_X)) $((panel_y + COUNTER_Y))
+e2e_key "$main" ctrl+c
+deadline=$((SECONDS + 5))
+until e2e_clipboard_png "$E2E_TMP/after-counter.png" &&
+    identify "$E2E_TMP/after-counter.png" >/dev/null 2>&1; do
+    if [ "$SECONDS" -gt "$deadline" ]; then
+        kill "$holder" 2>/dev/null || true
+        e2e_fail "Ctrl+C after a click on the sequence counter copied no picture"
+    fi
+    sleep 0.1
+done
+kill "$holder" 2>/dev/null || true
+compare -metric AE "$E2E_TMP/canvas.png" "$E2E_TMP/after-counter.png" null: >/dev/null 2>&1 ||
+    e2e_fail "Ctrl+C after a click on the counter copied another picture"
+
+# Help > Help Topics opens the help window; File > Exit ends the program
+# with it.
+e2e_key "$main" alt+h h
+e2e_wait_window '^Tactiform Help$' >/dev/null
+e2e_key "$main" alt+f e
+e2e_wait_exit 20 || e2e_fail "the program did not end cleanly after File > Exit (status $?)"
+e2e_log "desktop keys: Enter on the start dialog, Ctrl+C after the counter, Exit with help passed"

@@ -1,0 +1,210 @@
+// The one-pixel pen's small shapes go through the surface's stroke cache: the
+// image must get exactly the pixels the painter gives the same shape, the
+// first time (drawn on the scratch image) and every time after (replayed).
+
+#include "platform/picture_surface.h"
+#include "platform/raster_ops.h"
+#include "platform/surface_pen.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <random>
+
+namespace tf {
+namespace {
+
+constexpr double kDegrees = 180.0 / std::numbers::pi;
+
+// A surface with something on it already: the shapes must not depend on it.
+PictureSurface backdrop() {
+    PictureSurface s(120, 90, rgb(200, 220, 240));
+    for (int y = 0; y < 90; y += 7) {
+        s.line(0, y, 119, 89 - y, rgb(10, 120, 30));
+    }
+    return s;
+}
+
+// The painter calls the surface made before it remembered shapes.
+QImage painted(const PictureSurface& start, Rgb pen, Rgb fill, bool filled,
+               const std::function<void(QPainter&)>& draw) {
+    QImage image = start.image().copy();
+    QPainter painter(&image);
+    detail::setAliased(painter);
+    painter.setPen(detail::surfacePen(start, pen));
+    painter.setBrush(filled ? QBrush(toQColor(fill)) : QBrush(Qt::NoBrush));
+    draw(painter);
+    return image;
+}
+
+struct Shape {
+    enum Kind { Line, Arc, Poly, Bezier, Oval } kind;
+    std::vector<double> v;
+    bool filled = false;
+};
+
+// The same shape through the surface (and so through its cache).
+void drawOnSurface(PictureSurface& s, const Shape& shape, Rgb pen, Rgb fill) {
+    s.setForeColor(pen);
+    s.setFillColor(fill);
+    s.setFillStyle(shape.filled ? FillStyle::Solid : FillStyle::Transparent);
+    std::vector<QPoint> points;
+    for (std::size_t i = 0; i + 1 < shape.v.size(); i += 2) {
+        points.emplace_back(static_cast<int>(shape.v[i]), static_cast<int>(shape.v[i + 1]));
+    }
+    switch (shape.kind) {
+    case Shape::Line:
+        s.line(shape.v[0], shape.v[1], shape.v[2], shape.v[3], pen);
+        break;
+    case Shape::Arc:
+        s.arc(shape.v[0], shape.v[1], shape.v[2], shape.v[3], shape.v[4], pen);
+        break;
+    case Shape::Poly:
+        Polygon(s, points);
+        break;
+    case Shape::Bezier:
+        PolyBezier(s, points);
+        break;
+    case Shape::Oval:
+        Ellipse(s, points[0].x(), points[0].y(), points[1].x(), points[1].y());
+        break;
+    }
+}
+
+// The same shape straight through a painter, as the surface drew it before.
+QImage drawDirectly(const PictureSurface& start, const Shape& shape, Rgb pen, Rgb fill) {
+    return painted(start, pen, fill, shape.filled, [&](QPainter& p) {
+        std::vector<QPoint> points;
+        for (std::size_t i = 0; i + 1 < shape.v.size(); i += 2) {
+            points.emplace_back(static_cast<int>(shape.v[i]), static_cast<int>(shape.v[i + 1]));
+        }
+        switch (shape.kind) {
+        case Shape::Line: {
+            const QPointF a(shape.v[0], shape.v[1]), b(shape.v[2], shape.v[3]);
+            if (a == b) {
+                p.drawPoint(a);
+            } else {
+                p.drawLine(a, b);
+            }
+            break;
+        }
+        case Shape::Arc: {
+            const double r = std::abs(shape.v[2]);
+            const QRectF rect(shape.v[0] - r, shape.v[1] - r, 2 * r, 2 * r);
+            double span = std::fmod(shape.v[4] - shape.v[3], 2 * std::numbers::pi);
+            if (span <= 0) {
+                span += 2 * std::numbers::pi;
+            }
+            QPainterPath path;
+            path.arcMoveTo(rect, shape.v[3] * kDegrees);
+            path.arcTo(rect, shape.v[3] * kDegrees, span * kDegrees);
+            p.drawPath(path);
+            break;
+        }
+        case Shape::Poly:
+            p.drawPolygon(QPolygon(QList<QPoint>(points.begin(), points.end())), Qt::OddEvenFill);
+            break;
+        case Shape::Bezier: {
+            QPainterPath path(points[0]);
+            for (std::size_t i = 1; i + 2 < points.size(); i += 3) {
+                path.cubicTo(points[i], points[i + 1], points[i + 2]);
+            }
+            p.drawPath(path);
+            break;
+        }
+        case Shape::Oval: {
+            const double l = std::min(points[0].x(), points[1].x());
+            const double r = std::max(points[0].x(), points[1].x());
+            const double t = std::min(points[0].y(), points[1].y());
+            const double b = std::max(points[0].y(), points[1].y());
+            p.drawEllipse(QRectF(l, t, r - l - 1, b - t - 1));
+            break;
+        }
+        }
+    });
+}
+
+void expectSamePixels(const Shape& shape, const std::string& what) {
+    const Rgb pen = rgb(255, 0, 0);
+    const Rgb fill = rgb(0, 0, 255);
+    PictureSurface surface = backdrop();
+    const QImage expected = drawDirectly(surface, shape, pen, fill);
+    drawOnSurface(surface, shape, pen, fill); // drawn and remembered
+    EXPECT_EQ(surface.image(), expected) << what << " first";
+    // Replayed, in other colours over another picture.
+    PictureSurface again = backdrop();
+    again.strokes() = surface.strokes(); // a copy starts empty ...
+    drawOnSurface(surface, shape, rgb(0, 0, 0), rgb(9, 9, 9));
+    drawOnSurface(again, shape, pen, fill);
+    EXPECT_EQ(again.image(), expected) << what << " fresh cache";
+    PictureSurface replay = backdrop();
+    std::swap(replay.strokes(), surface.strokes()); // ... so move the filled one
+    drawOnSurface(replay, shape, pen, fill);
+    EXPECT_EQ(replay.image(), expected) << what << " replayed";
+}
+
+TEST(StrokeCache, ShapesGetThePaintersPixelsFirstAndReplayed) {
+    const std::vector<std::pair<const char*, Shape>> shapes = {
+        {"dash", {Shape::Line, {10, 10, 13, 14}}},
+        {"dash at halves", {Shape::Line, {10.5, 20.5, 14.5, 17.5}}},
+        {"dot", {Shape::Line, {30, 30, 30, 30}}},
+        {"leaving the image", {Shape::Line, {115.3, 85.2, 125.7, 95.1}}},
+        {"upper wave", {Shape::Arc, {22.5, 40, 2.5, 0, 3.141}}},
+        {"lower wave", {Shape::Arc, {27.25, 40.75, 2.5, 3.141, 6.282}}},
+        {"slanted wave", {Shape::Arc, {50.3, 60.1, 2.4, 0.7854 + 1.5705, 4.7115 + 0.7854}}},
+        {"full circle", {Shape::Arc, {60, 30, 5, 1, 1}}},
+        {"arc through 0", {Shape::Arc, {80, 20, 6, 5.5, 1.2}}},
+        {"arrowhead", {Shape::Poly, {60, 60, 54, 63, 54, 57}, true}},
+        {"outlined only", {Shape::Poly, {70, 10, 78, 18, 66, 20}, false}},
+        {"corner arrowhead", {Shape::Poly, {0, 0, -6, 3, -6, -3}, true}},
+        {"curve", {Shape::Bezier, {5, 80, 20, 60, 20, 60, 40, 85}}},
+        {"shadow", {Shape::Oval, {90, 50, 110, 62}, true}},
+        {"empty shadow", {Shape::Oval, {90, 70, 104, 80}, false}},
+    };
+    for (const auto& [name, shape] : shapes) {
+        expectSamePixels(shape, name);
+    }
+}
+
+TEST(StrokeCache, RandomDashesAndWavesMatchThePainter) {
+    std::mt19937 random(20261213);
+    std::uniform_real_distribution<float> place(-5.0f, 125.0f);
+    std::uniform_real_distribution<float> step(-5.0f, 5.0f);
+    std::uniform_real_distribution<double> angle(0, 6.282);
+    for (int i = 0; i < 300; ++i) {
+        const float x = place(random), y = place(random);
+        if (i % 2 == 0) {
+            expectSamePixels({Shape::Line, {x, y, x + step(random), y + step(random)}},
+                             "line " + std::to_string(i));
+        } else {
+            const double a = angle(random);
+            expectSamePixels({Shape::Arc, {x, y, 2.5 + step(random) / 20, a, a + 3.141}},
+                             "arc " + std::to_string(i));
+        }
+    }
+}
+
+TEST(StrokeCache, LargeShapesAreDrawnNotRememberedAndWidePensBypassIt) {
+    PictureSurface s(300, 200);
+    s.line(0, 0, 299, 199, kBlack);
+    EXPECT_EQ(s.strokes().size(), 0u);
+    s.line(0, 0, 4, 3, kBlack);
+    EXPECT_EQ(s.strokes().size(), 1u);
+    s.setDrawWidth(2);
+    s.line(10, 0, 14, 3, kBlack);
+    EXPECT_EQ(s.strokes().size(), 1u);
+    // A new size forgets what was remembered for the old one.
+    s.setDrawWidth(1);
+    s.resize(100, 100);
+    s.line(20, 0, 24, 3, kBlack);
+    EXPECT_EQ(s.strokes().size(), 1u);
+}
+
+} // namespace
+} // namespace tf
