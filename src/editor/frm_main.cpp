@@ -6,8 +6,8 @@
 #include "editor/anim_toolbar.h"
 #include "editor/canvas_widget.h"
 #include "editor/frm_draw_preview.h"
-#include "editor/print_commands.h"
 #include "editor/frm_main_full_screen.h"
+#include "editor/print_commands.h"
 #include "platform/registry.h"
 
 #include <QAction>
