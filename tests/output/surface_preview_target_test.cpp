@@ -21,8 +21,8 @@ int inkIn(const QImage& image, const QRect& r) {
 
 TEST(SurfacePreviewTarget, DrawsThePageInPointsAndGivesTheScaleBack) {
     QTemporaryDir dir;
-    test::DrawingSpec spec;
-    test::OutputRig rig(test::writeDrawing(dir, spec));
+    test::DrawingRecipe recipe;
+    test::OutputRig rig(test::writeDrawing(dir, recipe));
     QImage logo(173, 53, QImage::Format_RGB32);
     logo.fill(Qt::blue);
     PrintoutLayout layout(rig.sequenceCanvas(), logo);
@@ -53,7 +53,7 @@ TEST(SurfacePreviewTarget, DrawsThePageInPointsAndGivesTheScaleBack) {
 
 TEST(SurfacePreviewTarget, AFailedPassStillGivesTheScaleBack) {
     QTemporaryDir dir;
-    test::OutputRig rig(test::writeDrawing(dir, test::DrawingSpec{}));
+    test::OutputRig rig(test::writeDrawing(dir, test::DrawingRecipe{}));
     PrintoutLayout layout(rig.sequenceCanvas(), {});
     struct Failing : test::RecordingPrinter {
         double textHeight(const QString&) const override { throw PrintError("no printer"); }
