@@ -218,8 +218,10 @@ void frmMain::buildMenus() {
             &frmMain::mnuFileOpen_Click);
     QMenu* exportMenu = file->addMenu(QStringLiteral("E&xport"));
     exportMenu->menuAction()->setObjectName(QStringLiteral("mnuFileExport"));
-    addItem(exportMenu, "mnuFileExportWeb", QStringLiteral("HTML - WebPages"))->setEnabled(false);
-    addItem(exportMenu, "mnuFileExportPictures", QStringLiteral("Pictures"))->setEnabled(false);
+    connect(addItem(exportMenu, "mnuFileExportWeb", QStringLiteral("HTML - WebPages")),
+            &QAction::triggered, this, [this] { m_model.mnuFileExportWeb_Click(); });
+    connect(addItem(exportMenu, "mnuFileExportPictures", QStringLiteral("Pictures")),
+            &QAction::triggered, this, [this] { m_model.mnuFileExportPictures_Click(); });
     QMenu* preview = file->addMenu(QStringLiteral("P&rint Preview"));
     preview->menuAction()->setObjectName(QStringLiteral("mnuFilePrintPreview"));
     connect(addItem(preview, "mnuFilePrinPreviewBigPictures", QStringLiteral("Big Pictures")),

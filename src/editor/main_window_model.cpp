@@ -44,6 +44,7 @@ MainWindowModel::MainWindowModel(Services& services, UiLanguage language, std::s
                                               std::move(panelHooks));
     m_programFolder = QCoreApplication::applicationDirPath();
 
+    createExporter();
     m_timer1 = m_services.createTimer();
     m_animation = std::make_unique<Animation>(m_state, m_scene, m_anim, *m_store, *m_painter,
                                               m_work, *m_timer1);

@@ -11,6 +11,8 @@
 #include "document/sequence_store.h"
 #include "editor/main_layout.h"
 #include "editor/sequence_panel.h"
+#include "output/exporter.h"
+#include "output/printer_text.h"
 #include "platform/picture_surface.h"
 #include "platform/services.h"
 #include "render/canvas_painter.h"
@@ -67,6 +69,11 @@ public:
     void mnuHelpHelpTopic_Click();
     void mnuHelpTFHome_Click();
     void mnuHelpTFemail_Click();
+    // File > Export > Pictures and HTML - WebPages; the editor's sequence is
+    // shown again afterwards (main_window_export.cpp).
+    void mnuFileExportPictures_Click();
+    void mnuFileExportWeb_Click();
+    Exporter& exporter() { return *m_exporter; }
 
     void redrawPic(float mouseX = 0, float mouseY = 0);
 
@@ -103,6 +110,8 @@ public:
 
 private:
     void setStatus(const QString& text);
+    void createExporter();
+    void showSequenceAgain(int s);
 
     Services& m_services;
     UiLanguage m_language;
@@ -120,6 +129,8 @@ private:
     std::unique_ptr<ClockTimer> m_timer1; // before the animation, which it ticks
     std::unique_ptr<Animation> m_animation;
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<PrinterTextDevice> m_printerText;
+    std::unique_ptr<Exporter> m_exporter;
 
     QString m_status;
     QString m_programFolder;

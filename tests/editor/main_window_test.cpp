@@ -152,7 +152,8 @@ TEST(FrmMain, MenusCarryTheirCaptionsAndShortcuts) {
         {"mnuHelpTFemail", "&Send email to Support Center", {}, true},
         {"mnuPopUpCopy", "Copy", {}, true},
         {"mnuPopUpHelp", "Help", {}, true},
-        {"mnuFileExportWeb", "HTML - WebPages", {}, false},
+        {"mnuFileExportWeb", "HTML - WebPages", {}, true},
+        {"mnuFileExportPictures", "Pictures", {}, true},
         {"mnuFilePrintBig", "Big Pictures", {}, true},
     };
     for (const Item& i : items) {

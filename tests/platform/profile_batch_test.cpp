@@ -123,8 +123,8 @@ TEST(ProfileBatchTest, MixedOperationsGiveTheOneByOneBytes) {
          {"Config", "missing", std::nullopt},
          {"Config", "colorOff", "255"},
          {"Config", "txtOff0", "1"}},
-        // Names that read back under another name.
-        {{"a]b", "k", "1"}, {"a]b", "k", "2"}, {"a", "x=y", "3"}, {"a", "x", "4"}},
+        // Unusual names that still read back as written.
+        {{"a[b", "k", "1"}, {"A[B", "k", "2"}, {"a", "x;y", "3"}, {"a", "x]", "4"}},
     };
     for (std::size_t i = 0; i < tables.size(); ++i) {
         SCOPED_TRACE("table " + std::to_string(i));
@@ -181,14 +181,18 @@ TEST(ProfileBatchTest, AnUnwritableNameFailsTheWholeBatch) {
     QTemporaryDir dir;
     const std::string file = dir.filePath("b.rzf").toStdString();
     tf::test::writeBytes(file, "[s]\r\nk=1\r\n");
-    tf::ProfileBatch batch(file);
-    batch.write("s", "k", "2");
-    batch.write("s", " ", "3");
-    const tf::ProfileResult result = batch.apply();
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
-    EXPECT_FALSE(batch.empty());
-    EXPECT_EQ(tf::test::readBytes(file), "[s]\r\nk=1\r\n");
+    // Each name that the reader would not find again fails the batch.
+    for (const auto& [section, key] : std::vector<std::pair<std::string, std::string>>{
+             {"s", " "}, {"s", "x=y"}, {"a]b", "k"}, {"s", "k\t"}, {"s\t", "k"}}) {
+        tf::ProfileBatch batch(file);
+        batch.write("s", "k", "2");
+        batch.write(section, key, "3");
+        const tf::ProfileResult result = batch.apply();
+        EXPECT_FALSE(result.ok) << section << "/" << key;
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_FALSE(batch.empty());
+        EXPECT_EQ(tf::test::readBytes(file), "[s]\r\nk=1\r\n");
+    }
 }
 
 } // namespace
