@@ -95,6 +95,9 @@ void PrintCommands::showSequenceAgain(int s) {
 }
 
 void PrintCommands::printItem(bool small) {
+    // The item ends with the clock off; a playing animation stops at once, so
+    // that its ticks do not paint over the canvas while the dialog is open.
+    m_model.stopTimer();
     const int s = m_model.state().seqCurr;
     m_smallPictures = small;
     printDrawing();
@@ -102,6 +105,7 @@ void PrintCommands::printItem(bool small) {
 }
 
 void PrintCommands::previewItem(bool small) {
+    m_model.stopTimer();
     const int s = m_model.state().seqCurr;
     m_smallPictures = small;
     if (m_showPreview) {

@@ -4,7 +4,8 @@
 # without a print service prints to a PDF file (print.pdf in the home folder),
 # gives two pages with the title on page 1 and the footers "Page 1 of 2" and
 # "Page 2 of 2"; File > Print Preview > Big Pictures opens the preview window,
-# which steps to page 2 and closes.
+# which steps to page 2 and closes; its Print button leads to the print
+# dialog, which prints nothing when cancelled.
 #
 # E2E_SHOTS=<folder> keeps screenshots of the windows there.
 source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
@@ -73,6 +74,22 @@ diff=$(compare -metric AE "$E2E_TMP/preview-1.png" "$E2E_TMP/preview-2.png" null
 e2e_click "$preview" $((8310 / 15 + 33)) $((30 / 15 + 13))
 e2e_wait_window_closed "$preview"
 [ "$(pdfinfo "$PDF" | sed -n 's/^Pages: *//p')" = "2" ] || e2e_fail "Close printed again"
+
+# Print Preview > Small Pictures, then the preview's Print button: the preview
+# closes and the print dialog opens; cancelling it prints nothing.
+before=$(stat -c %Y.%s "$PDF")
+e2e_key "$main" alt+f r Down Return
+preview=$(e2e_wait_window '^Print preview$')
+sleep 1
+shot "$preview" preview-small
+e2e_click "$preview" $((7170 / 15 + 13)) $((30 / 15 + 13))
+print=$(e2e_wait_window '^Tactiform Print$')
+e2e_wait_window_closed "$preview"
+e2e_key "$print" Escape
+e2e_wait_window_closed "$print"
+sleep 0.5
+[ "$(stat -c %Y.%s "$PDF")" = "$before" ] || e2e_fail "a cancelled print dialog printed"
+e2e_program_running || e2e_fail "the program ended after the cancelled print"
 
 cmp -s "$DRAWING" "$E2E_TMP/before.rzf" || e2e_fail "printing changed the drawing"
 e2e_close_window "$main"

@@ -23,6 +23,17 @@ namespace {
 
 using test::RecordingPrinter;
 
+// Scripted answers, and a look at the program when the print dialog is asked for.
+struct HookedServices : ScriptedServices {
+    PrintAnswer choosePrint(const PrintRequest& request) override {
+        if (onPrint) {
+            onPrint();
+        }
+        return ScriptedServices::choosePrint(request);
+    }
+    std::function<void()> onPrint;
+};
+
 // The main window on a copy of five.rzf (five sequences, title "Five"), its
 // print-outs recorded.
 struct PrintRig {
@@ -57,7 +68,7 @@ struct PrintRig {
 
     QTemporaryDir dir;
     QString path;
-    ScriptedServices services;
+    HookedServices services;
     std::unique_ptr<frmMain> window;
     std::vector<RecordingPrinter*> printers; // owned by the print command while it runs
 };
@@ -156,6 +167,18 @@ TEST(PrintCommands, ACancelledDialogPrintsNothingAndKeepsTheSequence) {
     EXPECT_EQ(rig.model().state().seqCurr, 4);
     EXPECT_EQ(rig.window->txtSeq()->text(), "4 of 5");
     EXPECT_EQ(rig.model().canvas().image(), before);
+}
+
+TEST(PrintCommands, APlayingAnimationStopsBeforeTheDialog) {
+    PrintRig rig;
+    rig.model().animation().cmdAnimPlay_Click();
+    ASSERT_TRUE(rig.model().timerEnabled());
+    bool clockWhileAsked = true;
+    rig.services.onPrint = [&] { clockWhileAsked = rig.model().timerEnabled(); };
+    rig.services.queuePrintCancel();
+    rig.window->action("mnuFilePrintSmall")->trigger();
+    EXPECT_FALSE(clockWhileAsked);
+    EXPECT_FALSE(rig.model().timerEnabled());
 }
 
 TEST(PrintCommands, APrinterThatCannotStartIsReported) {

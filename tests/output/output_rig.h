@@ -24,7 +24,7 @@
 
 namespace tf::test {
 
-struct DrawingSpec {
+struct DrawingRecipe {
     int sequences = 5;
     int court = 1;
     std::string title = "Title";      // bytes as stored; empty: no key
@@ -35,29 +35,29 @@ struct DrawingSpec {
 };
 
 // The drawing file text: one offense and one defense player moving a little
-// from sequence to sequence, a ball, and the settings and texts of spec.
-inline std::string drawingText(const DrawingSpec& spec) {
+// from sequence to sequence, a ball, and the settings and texts of recipe.
+inline std::string drawingText(const DrawingRecipe& recipe) {
     std::string s = "Tactiform drawing\r\n\r\n[Config]\r\ncolorOff=255\r\ncolorDef=16711680\r\n"
                     "colorOffFont=16777215\r\ncolorDefFont=0\r\ncolorLine=0\r\nline=1\r\n";
-    s += "font=" + spec.font + "\r\n";
+    s += "font=" + recipe.font + "\r\n";
     s += "txtOff0=1\r\nskinOff0=0\r\ntxtDef0=A\r\nskinDef0=0\r\n";
-    s += "court=" + std::to_string(spec.court) + "\r\ncourtColor=12632256\r\n";
+    s += "court=" + std::to_string(recipe.court) + "\r\ncourtColor=12632256\r\n";
     s += "courtTexture=0\r\nuseTexture=0\r\n";
-    if (!spec.title.empty()) {
-        s += "txtTitle=" + spec.title + "\r\n";
+    if (!recipe.title.empty()) {
+        s += "txtTitle=" + recipe.title + "\r\n";
     }
-    if (!spec.headline.empty()) {
-        s += "txtHead=" + spec.headline + "\r\n";
+    if (!recipe.headline.empty()) {
+        s += "txtHead=" + recipe.headline + "\r\n";
     }
-    for (int k = 1; k <= spec.sequences; ++k) {
-        auto it = spec.notes.find(k);
-        if (it != spec.notes.end()) {
+    for (int k = 1; k <= recipe.sequences; ++k) {
+        auto it = recipe.notes.find(k);
+        if (it != recipe.notes.end()) {
             s += "Notes" + std::to_string(k) + "=" + it->second + "\r\n";
-        } else if (spec.defaultNotes) {
+        } else if (recipe.defaultNotes) {
             s += "Notes" + std::to_string(k) + "=note " + std::to_string(k) + "\r\n";
         }
     }
-    for (int k = 1; k <= spec.sequences; ++k) {
+    for (int k = 1; k <= recipe.sequences; ++k) {
         const std::string n = std::to_string(k);
         s += "[Frame" + n + "]\r\nframe=" + n + "\r\n";
         s +=
@@ -69,12 +69,12 @@ inline std::string drawingText(const DrawingSpec& spec) {
     return s;
 }
 
-inline QString writeDrawing(const QTemporaryDir& dir, const DrawingSpec& spec,
+inline QString writeDrawing(const QTemporaryDir& dir, const DrawingRecipe& recipe,
                             const QString& name = QStringLiteral("play.rzf")) {
     const QString path = dir.filePath(name);
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const std::string text = drawingText(spec);
+        const std::string text = drawingText(recipe);
         f.write(text.data(), static_cast<qint64>(text.size()));
     }
     return path;

@@ -19,8 +19,8 @@ QImage logo() {
 }
 
 struct Printout {
-    explicit Printout(const test::DrawingSpec& spec)
-        : rig(test::writeDrawing(dir, spec)), layout(rig.sequenceCanvas(), logo()) {
+    explicit Printout(const test::DrawingRecipe& recipe)
+        : rig(test::writeDrawing(dir, recipe)), layout(rig.sequenceCanvas(), logo()) {
         rig.painter->setRefresh([this] { shownSequences.push_back(rig.state.seqCurr); });
     }
     QTemporaryDir dir;
@@ -41,8 +41,8 @@ QStringList textsOf(const std::vector<Output>& outputs) {
 }
 
 TEST(PrintoutLayout, FiveBigPicturesOnTwoPages) {
-    test::DrawingSpec spec;
-    Printout t(spec);
+    test::DrawingRecipe recipe;
+    Printout t(recipe);
     EXPECT_EQ(t.layout.PageCtn(false), 2);
     RecordingPrinter printer;
     t.layout.printPages(printer, false, 1, 2);
@@ -106,9 +106,9 @@ TEST(PrintoutLayout, FiveBigPicturesOnTwoPages) {
 
 TEST(PrintoutLayout, SmallAndWidePicturesFillTheirRows) {
     {
-        test::DrawingSpec spec;
-        spec.sequences = 7;
-        Printout t(spec);
+        test::DrawingRecipe recipe;
+        recipe.sequences = 7;
+        Printout t(recipe);
         EXPECT_EQ(t.layout.PageCtn(true), 1);
         RecordingPrinter printer;
         t.layout.printPages(printer, true, 1, 1);
@@ -122,10 +122,10 @@ TEST(PrintoutLayout, SmallAndWidePicturesFillTheirRows) {
         EXPECT_EQ(textsOf(printer.outputs).last(), "Page 1 of 1");
     }
     {
-        test::DrawingSpec spec;
-        spec.sequences = 3;
-        spec.court = 6;
-        Printout t(spec);
+        test::DrawingRecipe recipe;
+        recipe.sequences = 3;
+        recipe.court = 6;
+        Printout t(recipe);
         EXPECT_EQ(t.layout.PageCtn(false), 2);
         RecordingPrinter printer;
         t.layout.printPages(printer, false, 1, 2);
@@ -141,9 +141,9 @@ TEST(PrintoutLayout, SmallAndWidePicturesFillTheirRows) {
 }
 
 TEST(PrintoutLayout, APageRangeLeavesOutTheHeaderAndOtherPages) {
-    test::DrawingSpec spec;
-    spec.sequences = 14; // 4 pages of big pictures
-    Printout t(spec);
+    test::DrawingRecipe recipe;
+    recipe.sequences = 14; // 4 pages of big pictures
+    Printout t(recipe);
     ASSERT_EQ(t.layout.PageCtn(false), 4);
     RecordingPrinter printer;
     t.layout.printPages(printer, false, 2, 3);
@@ -173,12 +173,12 @@ TEST(PrintoutLayout, APageRangeLeavesOutTheHeaderAndOtherPages) {
 }
 
 TEST(PrintoutLayout, NotesBreakOnlyWhenWiderThanTheCell) {
-    test::DrawingSpec spec;
-    spec.sequences = 2;
+    test::DrawingRecipe recipe;
+    recipe.sequences = 2;
     // 8 points: 4 units a character; the cell is 236 wide, 59 characters.
-    spec.notes[1] = std::string(59, 'a');
-    spec.notes[2] = std::string(60, 'b');
-    Printout t(spec);
+    recipe.notes[1] = std::string(59, 'a');
+    recipe.notes[2] = std::string(60, 'b');
+    Printout t(recipe);
     RecordingPrinter printer;
     t.layout.printPages(printer, false, 1, 1);
     const std::vector<Output> texts = printer.texts();
@@ -193,11 +193,11 @@ TEST(PrintoutLayout, NotesBreakOnlyWhenWiderThanTheCell) {
 }
 
 TEST(PrintoutLayout, MissingTextsAreLeftOut) {
-    test::DrawingSpec spec;
-    spec.sequences = 2;
-    spec.title.clear();
-    spec.notes[1] = "";
-    Printout t(spec);
+    test::DrawingRecipe recipe;
+    recipe.sequences = 2;
+    recipe.title.clear();
+    recipe.notes[1] = "";
+    Printout t(recipe);
     RecordingPrinter printer;
     t.layout.printPages(printer, false, 1, 1);
     std::vector<Output> texts = printer.texts();
@@ -207,7 +207,7 @@ TEST(PrintoutLayout, MissingTextsAreLeftOut) {
     EXPECT_EQ(texts[1].text, "note 2");
     EXPECT_EQ(texts[1].x, 304);
 
-    test::DrawingSpec bare;
+    test::DrawingRecipe bare;
     bare.sequences = 1;
     bare.title.clear();
     bare.headline.clear();
@@ -220,14 +220,14 @@ TEST(PrintoutLayout, MissingTextsAreLeftOut) {
 }
 
 TEST(PrintoutLayout, HeadlineLinesAndTextsInTheDrawingsCodePage) {
-    test::DrawingSpec spec;
-    spec.sequences = 1;
-    spec.font = "Tahoma,204,";
-    spec.title = "\xCF\xEB\xE5\xE9"; // "Плей" in windows-1251
-    spec.headline = "one\xAEtwo\xAE\xAE"
-                    "four";
-    spec.notes[1] = "\xE7\xE0\xEC";
-    Printout t(spec);
+    test::DrawingRecipe recipe;
+    recipe.sequences = 1;
+    recipe.font = "Tahoma,204,";
+    recipe.title = "\xCF\xEB\xE5\xE9"; // "Плей" in windows-1251
+    recipe.headline = "one\xAEtwo\xAE\xAE"
+                      "four";
+    recipe.notes[1] = "\xE7\xE0\xEC";
+    Printout t(recipe);
     RecordingPrinter printer;
     t.layout.printPages(printer, false, 1, 1);
     const std::vector<Output> texts = printer.texts();
@@ -249,28 +249,28 @@ TEST(PrintoutLayout, HeadlineLinesAndTextsInTheDrawingsCodePage) {
 }
 
 TEST(PrintoutLayout, TitleStaysRightOfTheLogo) {
-    test::DrawingSpec spec;
-    spec.sequences = 1;
-    spec.title = std::string(30, 'T'); // 315 wide: centred it would start at 130
-    Printout t(spec);
+    test::DrawingRecipe recipe;
+    recipe.sequences = 1;
+    recipe.title = std::string(30, 'T'); // 315 wide: centred it would start at 130
+    Printout t(recipe);
     RecordingPrinter printer;
     t.layout.printPages(printer, false, 1, 1);
     EXPECT_DOUBLE_EQ(printer.texts()[0].x, 130);
-    spec.title = std::string(40, 'T'); // 420 wide: (575 - 420) / 2 = 77.5
-    Printout u(spec);
+    recipe.title = std::string(40, 'T'); // 420 wide: (575 - 420) / 2 = 77.5
+    Printout u(recipe);
     RecordingPrinter p2;
     u.layout.printPages(p2, false, 1, 1);
     EXPECT_DOUBLE_EQ(p2.texts()[0].x, 130);
-    spec.title = "T";
-    Printout v(spec);
+    recipe.title = "T";
+    Printout v(recipe);
     RecordingPrinter p3;
     v.layout.printPages(p3, false, 1, 1);
     EXPECT_DOUBLE_EQ(p3.texts()[0].x, (575 - 10.5) / 2);
 }
 
 TEST(PrintoutLayout, PreviewShowsOnePage) {
-    test::DrawingSpec spec;
-    Printout t(spec);
+    test::DrawingRecipe recipe;
+    Printout t(recipe);
     RecordingPrinter printer;
     RecordingPreview preview;
 
@@ -295,10 +295,10 @@ TEST(PrintoutLayout, PreviewShowsOnePage) {
 }
 
 TEST(PrintoutLayout, PreviewMeasuresAllButTheTitleOnThePrinter) {
-    test::DrawingSpec spec;
-    spec.sequences = 1;
-    spec.notes[1] = std::string(60, 'b');
-    Printout t(spec);
+    test::DrawingRecipe recipe;
+    recipe.sequences = 1;
+    recipe.notes[1] = std::string(60, 'b');
+    Printout t(recipe);
     RecordingPrinter printer(575, 822, 0.5);
     RecordingPreview preview(1.0); // the picture measures twice as wide
     t.layout.makePrintPreviewPage(preview, printer, false, 1);

@@ -24,7 +24,8 @@ int pdfPages(const QString& path) {
 }
 
 struct PdfRig {
-    PdfRig() : rig(test::writeDrawing(dir, test::DrawingSpec{})), layout(rig.sequenceCanvas(), {}) {
+    PdfRig()
+        : rig(test::writeDrawing(dir, test::DrawingRecipe{})), layout(rig.sequenceCanvas(), {}) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath("out.pdf"));
     }

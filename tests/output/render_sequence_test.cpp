@@ -9,9 +9,9 @@ namespace {
 
 TEST(RenderSequence, ShowsTheSequenceAndKeepsItsPicture) {
     QTemporaryDir dir;
-    test::DrawingSpec spec;
-    spec.sequences = 3;
-    test::OutputRig rig(test::writeDrawing(dir, spec));
+    test::DrawingRecipe recipe;
+    recipe.sequences = 3;
+    test::OutputRig rig(test::writeDrawing(dir, recipe));
 
     const QImage first = renderSequence(rig.sequenceCanvas(), 1);
     EXPECT_EQ(rig.state.seqCurr, 1);

@@ -257,6 +257,30 @@ TEST(QtServices, PrintDialogOffersTheRangeAndReportsChoiceOrCancel) {
     EXPECT_EQ(chosen.copies, 2);
 }
 
+TEST(QtServices, PrintDialogSetsUpTheCallersPrinter) {
+    QtServices services;
+    QPrinter printer(QPrinter::HighResolution);
+    PrintRequest request;
+    request.maxPage = 2;
+    request.toPage = 2;
+    request.copies = 3;
+    request.printer = &printer;
+    QPrinter* shown = nullptr;
+    whenModalOpens([&](QWidget* w) {
+        auto* dialog = qobject_cast<QPrintDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->printer();
+        dialog->accept();
+    });
+    const PrintAnswer chosen = services.choosePrint(request);
+    EXPECT_FALSE(chosen.cancelled);
+    EXPECT_EQ(shown, &printer);
+    // The choices stay with the caller's printer.
+    EXPECT_EQ(printer.copyCount(), 3);
+    EXPECT_EQ(chosen.copies, 3);
+    EXPECT_EQ(chosen.outputFile, printer.outputFileName());
+}
+
 TEST(HelpViewer, ShowsAMarkdownHelpFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
