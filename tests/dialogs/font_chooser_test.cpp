@@ -2,6 +2,7 @@
 
 #include "dialogs/font_chooser.h"
 #include "dialogs/font_chooser_dialog.h"
+#include "support/modal_watchdog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -152,7 +153,10 @@ TEST(FontChooserTest, ShowFontDialogReturnsTheChoiceOfTheWindow) {
         dialog->setSizeText("18");
         dialog->accept();
     });
-    const FontChoice choice = showFontDialog(request(false));
+    const FontChoice choice = [] {
+        test::ModalWatchdog watchdog("font chooser");
+        return showFontDialog(request(false));
+    }();
     EXPECT_FALSE(choice.cancelled);
     EXPECT_EQ(choice.name, "Arial");
     EXPECT_EQ(choice.size, 18);

@@ -7,6 +7,7 @@
 #include "dialogs/text_box_widgets.h"
 #include "dialogs/title_form.h"
 #include "resources/string_table.h"
+#include "support/modal_watchdog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -114,6 +115,7 @@ TEST_F(NotesDialogTest, StoredNoteIsShownAndWrittenBackWhenClosed) {
             typeKeys(*dialog.Text2(), QStringLiteral("\u044C!"));
             dialog.close();
         });
+        test::ModalWatchdog watchdog("notes dialog");
         dialog.exec();
     });
     EXPECT_EQ(stored("Notes2"), "\xC1\xE0\xEB\xFC!");

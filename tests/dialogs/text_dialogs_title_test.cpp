@@ -6,6 +6,7 @@
 #include "dialogs/frm_title.h"
 #include "dialogs/text_box_widgets.h"
 #include "resources/string_table.h"
+#include "support/modal_watchdog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -204,6 +205,7 @@ TEST_F(TitleDialogTest, CloseBoxStoresLikeNext) {
             QTest::keyClicks(dialog.Text2(), "row two");
             way.close(dialog);
         });
+        test::ModalWatchdog watchdog(std::string("title dialog closed by ") + way.name);
         dialog.exec();
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_FALSE(dialog.form().loaded());
