@@ -11,8 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -87,17 +91,61 @@ TEST(ProfileFailureTest, FolderInPlaceOfTheFile) {
     EXPECT_TRUE(QDir(dir.filePath("f.rzf")).exists());
 }
 
+// How a write made by an ordinary user ended.
+enum Outcome { kRefused = 0, kWrote = 1, kCouldRead = 2, kNoOrdinaryUser = 3, kNoChild = 4 };
+
+// Runs `write` as an ordinary user, who is held to the file permissions. Run
+// by root (who may read any file), it runs in a child that hands the folder
+// and its files to the user "nobody" and becomes that user.
+Outcome asOrdinaryUser(const QTemporaryDir& dir, const std::function<Outcome()>& write) {
+    if (::geteuid() != 0) {
+        return write();
+    }
+    constexpr uid_t kNobody = 65534;
+    const std::string folder = dir.path().toStdString();
+    if (::chown(folder.c_str(), kNobody, kNobody) != 0) {
+        return kNoOrdinaryUser;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (::chown(entry.path().c_str(), kNobody, kNobody) != 0) {
+            return kNoOrdinaryUser;
+        }
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return kNoChild;
+    }
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(kNoOrdinaryUser);
+        }
+        ::_exit(write());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return kNoChild;
+    }
+    return static_cast<Outcome>(WEXITSTATUS(status));
+}
+
 TEST(ProfileFailureTest, UnreadableFileIsNotOverwritten) {
     QTemporaryDir dir;
     const std::string file = dir.filePath("u.rzf").toStdString();
     tf::test::writeBytes(file, kContent);
     ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
-    if (::access(file.c_str(), R_OK) == 0) {
-        GTEST_SKIP() << "this user can read any file";
-    }
-    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
+    const Outcome outcome = asOrdinaryUser(dir, [&] {
+        if (::access(file.c_str(), R_OK) == 0) {
+            return kCouldRead;
+        }
+        return WritePrivateProfileStringA("s", "k", "2", file.c_str()) ? kWrote : kRefused;
+    });
+    EXPECT_NE(outcome, kCouldRead) << "this user can read a file without read permission";
+    EXPECT_NE(outcome, kNoOrdinaryUser) << "could not become the user nobody";
+    EXPECT_NE(outcome, kNoChild) << "the child that writes did not end normally";
+    EXPECT_EQ(outcome, kRefused);
     ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
     EXPECT_EQ(tf::test::readBytes(file), kContent);
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"u.rzf"});
 }
 
 TEST(ProfileFailureTest, ReplacedFileKeepsItsPermissionsAndLinks) {
