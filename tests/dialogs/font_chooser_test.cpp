@@ -3,6 +3,7 @@
 #include "dialogs/font_chooser.h"
 #include "dialogs/font_chooser_dialog.h"
 #include "support/modal_watchdog.h"
+#include "support/required_fonts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +16,8 @@
 
 namespace tf {
 namespace {
+
+const auto* const kFonts = test::requireFontsFor({"FontChooserTest"});
 
 struct SizeCase {
     QString typed;

@@ -8,6 +8,7 @@
 #include "dialogs/title_form.h"
 #include "resources/string_table.h"
 #include "support/modal_watchdog.h"
+#include "support/required_fonts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 
 namespace tf::testing {
 namespace {
+
+const auto* const kFonts = test::requireFontsFor({"NotesDialogTest"});
 
 using NotesDialogTest = TextDialogsTest;
 

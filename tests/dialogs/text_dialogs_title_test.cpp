@@ -7,6 +7,7 @@
 #include "dialogs/text_box_widgets.h"
 #include "resources/string_table.h"
 #include "support/modal_watchdog.h"
+#include "support/required_fonts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 
 namespace tf::testing {
 namespace {
+
+const auto* const kFonts = test::requireFontsFor({"TitleDialogTest"});
 
 const QString kCrLf = QStringLiteral("\r\n");
 

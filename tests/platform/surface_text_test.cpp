@@ -1,6 +1,7 @@
 #include "platform/picture_surface.h"
 
 #include "surface_probe.h"
+#include "support/required_fonts.h"
 
 #include <QFontInfo>
 
@@ -8,6 +9,8 @@
 
 namespace tf {
 namespace {
+
+const auto* const kFonts = test::requireFontsFor({"SurfaceText"});
 
 constexpr Rgb kInk = rgb(0, 0, 200);
 
