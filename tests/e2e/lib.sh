@@ -12,8 +12,13 @@
 # Helpers: e2e_start_program, e2e_wait_window, e2e_wait_other_window,
 # e2e_wait_window_closed, e2e_wait_window_gone, e2e_focus, e2e_key, e2e_type,
 # e2e_click, e2e_drag, e2e_close_window, e2e_screenshot, e2e_window_shot,
-# e2e_clipboard_png, e2e_clipboard_text, e2e_wait_exit, e2e_stop_program,
-# e2e_fail. Files of a test belong in $E2E_TMP.
+# e2e_clipboard_png, e2e_clipboard_text, e2e_clear_clipboard,
+# e2e_wait_painted, e2e_wait_exit, e2e_stop_program, e2e_fail. Files of a test
+# belong in $E2E_TMP.
+#
+# A step waits for its result (a window, a file's content, the clipboard),
+# never for a fixed time: the short pause after each key or click
+# (E2E_PAUSE) only paces the input; no check relies on it.
 
 set -euo pipefail
 
@@ -285,6 +290,34 @@ e2e_clipboard_png() {
 
 e2e_clipboard_text() {
     xclip -selection clipboard -o 2>/dev/null
+}
+
+# Puts a plain text on the clipboard, so that an image found there afterwards
+# was put there later. xclip stays in the background to own the text and
+# ends when the program takes the clipboard (or with the X server).
+e2e_clear_clipboard() {
+    printf 'e2e' | xclip -selection clipboard -i >/dev/null 2>&1
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until [ "$(e2e_clipboard_text)" = "e2e" ]; do
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "the clipboard could not be cleared"
+        sleep 0.05
+    done
+}
+
+# Waits until a window shows a painted picture (more than a few colours)
+# rather than the blank of a window just mapped.
+e2e_wait_painted() {
+    local window=$1 timeout=${2:-$E2E_TIMEOUT} colours
+    local deadline=$((SECONDS + timeout))
+    while [ "$SECONDS" -le "$deadline" ]; do
+        e2e_program_running || e2e_fail "the program ended before window $window was painted"
+        if import -window "$window" "$E2E_TMP/painted.png" 2>/dev/null; then
+            colours=$(identify -format '%k' "$E2E_TMP/painted.png" 2>/dev/null || echo 0)
+            [ "${colours:-0}" -gt 8 ] && return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "window $window shows no picture after ${timeout} s"
 }
 
 # Asks a window to close, as a window manager's close button does (the

@@ -36,7 +36,8 @@ open_drawing() {
         sleep 0.1
     done
     [ -n "$main" ] || e2e_fail "$name: no window after the start dialog; visible: $(e2e_window_names | tr '\n' '|')"
-    sleep 1
+    # The window paints what it opened; a crash on the way to that shows here.
+    e2e_wait_painted "$main"
     e2e_program_running || e2e_fail "$name: the program ended after opening the drawing"
     cmp -s "$E2E_DATA/startup/$name" "$drawing" || e2e_fail "$name: opening changed the file"
     e2e_log "$name: opened in '$(e2e_window_name "$main")'"
