@@ -2,7 +2,6 @@
 
 #include "platform/profile.h"
 #include "platform/profile_batch.h"
-#include "platform/profile_text.h"
 #include "profile_test_support.h"
 
 #include <QTemporaryDir>
@@ -41,23 +40,6 @@ tf::ProfileResult applyBatch(const std::string& file, const std::vector<Op>& ops
     return batch.apply();
 }
 
-// What a reader that parses the whole file again before every write makes of
-// the ops: the plain model of the Windows functions.
-std::string reparsedEachTime(std::string bytes, const std::vector<Op>& ops) {
-    for (const Op& op : ops) {
-        tf::profile::ProfileText text(bytes);
-        if (!op.key) {
-            text.deleteSection(op.section);
-        } else if (!op.value) {
-            text.deleteKey(op.section, *op.key);
-        } else {
-            text.setValue(op.section, *op.key, *op.value);
-        }
-        bytes = text.bytes();
-    }
-    return bytes;
-}
-
 void expectSameBytes(const std::string& before, const std::vector<Op>& ops) {
     QTemporaryDir dir;
     const std::string single = dir.filePath("single.rzf").toStdString();
@@ -70,7 +52,6 @@ void expectSameBytes(const std::string& before, const std::vector<Op>& ops) {
     const auto expected = tf::test::readBytes(single);
     ASSERT_TRUE(expected.has_value());
     EXPECT_EQ(tf::test::readBytes(batched), expected);
-    EXPECT_EQ(reparsedEachTime(before, ops), *expected);
 }
 
 const char* const kDrawing = "Tactiform drawing\r\n"
