@@ -168,12 +168,37 @@ struct StoredValues {
 TEST_F(TitleDialogTest, StoredValuesAreShownAndStoredBackWhenClosed) {
     const std::string h255(255, 'h');
     const StoredValues cases[] = {
-        {"no stored values leave the initial texts", nullptr, nullptr, "Your Title here...",
-         "your comment here...", "Your Title here...", "your comment here...", {}},
-        {"a stored description of 255 comes back whole", "t", h255.c_str(), "t",
-         QString::fromStdString(h255), "t", h255, {"max 255 char!"}},
-        {"five stored rows are cut to four", "t", "1\xAE" "2\xAE" "3\xAE" "4\xAE" "5", "t",
-         "1" + kCrLf + "2" + kCrLf + "3" + kCrLf + "4", "t", "1\xAE" "2\xAE" "3\xAE" "4", {}},
+        {"no stored values leave the initial texts",
+         nullptr,
+         nullptr,
+         "Your Title here...",
+         "your comment here...",
+         "Your Title here...",
+         "your comment here...",
+         {}},
+        {"a stored description of 255 comes back whole",
+         "t",
+         h255.c_str(),
+         "t",
+         QString::fromStdString(h255),
+         "t",
+         h255,
+         {"max 255 char!"}},
+        {"five stored rows are cut to four",
+         "t",
+         "1\xAE"
+         "2\xAE"
+         "3\xAE"
+         "4\xAE"
+         "5",
+         "t",
+         "1" + kCrLf + "2" + kCrLf + "3" + kCrLf + "4",
+         "t",
+         "1\xAE"
+         "2\xAE"
+         "3\xAE"
+         "4",
+         {}},
     };
     for (const StoredValues& c : cases) {
         SCOPED_TRACE(c.name);

@@ -180,11 +180,11 @@ TEST(ProfileCrashTest, KilledWriterLeavesAWholeFileAndTheNextSaveAClearFolder) {
     const std::string file = dir.filePath("crash.rzf").toStdString();
     const auto before = Clock::now();
     ASSERT_TRUE(writeRound(file, 0));
-    const auto saveTime = std::chrono::duration_cast<std::chrono::microseconds>(
-        Clock::now() - before);
+    const auto saveTime =
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - before);
     std::mt19937 random(7);
-    int saved = 0;       // the round the drawing holds
-    int leftBehind = 0;  // kills that left a temporary file: they cut a save short
+    int saved = 0;      // the round the drawing holds
+    int leftBehind = 0; // kills that left a temporary file: they cut a save short
     for (int attempt = 0; attempt < kKills; ++attempt) {
         SCOPED_TRACE("kill " + std::to_string(attempt));
         const std::set<std::string> before = folderEntries(folder);

@@ -43,10 +43,10 @@ struct FailureCase {
     const char* name;
     // Puts the obstacle in place in the folder and gives the drawing's path.
     std::function<std::string(const QTemporaryDir&)> prepare;
-    const char* error; // the batch's reason
+    const char* error;                  // the batch's reason
     std::optional<std::string> content; // the drawing's bytes afterwards; none: no such file
-    std::vector<std::string> entries;  // the folder afterwards
-    int readBack;                      // "k" read from the drawing afterwards
+    std::vector<std::string> entries;   // the folder afterwards
+    int readBack;                       // "k" read from the drawing afterwards
 };
 
 TEST(ProfileFailureTest, UnwritableDrawingsAreLeftAlone) {
@@ -64,7 +64,10 @@ TEST(ProfileFailureTest, UnwritableDrawingsAreLeftAlone) {
              EXPECT_EQ(::chmod(file.c_str(), 0444), 0);
              return file;
          },
-         "The file is read-only.", kContent, {"ro.rzf"}, 1},
+         "The file is read-only.",
+         kContent,
+         {"ro.rzf"},
+         1},
         {"read-only folder",
          [&](const QTemporaryDir& dir) {
              const std::string file = drawing("f.rzf")(dir);
@@ -74,16 +77,25 @@ TEST(ProfileFailureTest, UnwritableDrawingsAreLeftAlone) {
                  WritePrivateProfileStringA("s", "new", "2", dir.filePath("new.rzf").toUtf8()));
              return file;
          },
-         "The folder is read-only.", kContent, {"f.rzf"}, 1},
+         "The folder is read-only.",
+         kContent,
+         {"f.rzf"},
+         1},
         {"missing folder",
          [](const QTemporaryDir& dir) { return dir.filePath("missing/f.rzf").toStdString(); },
-         "The folder does not exist.", std::nullopt, {}, -1},
+         "The folder does not exist.",
+         std::nullopt,
+         {},
+         -1},
         {"folder in place of the file",
          [](const QTemporaryDir& dir) {
              EXPECT_TRUE(QDir(dir.path()).mkdir("f.rzf"));
              return dir.filePath("f.rzf").toStdString();
          },
-         "The name belongs to a folder.", std::nullopt, {"f.rzf"}, -1},
+         "The name belongs to a folder.",
+         std::nullopt,
+         {"f.rzf"},
+         -1},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);

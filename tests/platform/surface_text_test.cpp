@@ -1,7 +1,7 @@
 #include "platform/picture_surface.h"
 
-#include "surface_probe.h"
 #include "support/required_fonts.h"
+#include "surface_probe.h"
 
 #include <QFontInfo>
 

@@ -43,8 +43,9 @@ private:
             if (modal == nullptr) {
                 break;
             }
-            open << (modal->windowTitle().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
-                                                    : modal->windowTitle());
+            open << (modal->windowTitle().isEmpty()
+                         ? QString::fromLatin1(modal->metaObject()->className())
+                         : modal->windowTitle());
             if (auto* dialog = qobject_cast<QDialog*>(modal)) {
                 dialog->done(QDialog::Rejected);
             } else {

@@ -49,8 +49,8 @@ public:
         std::string missing;
         for (const FontNeed& need : neededFonts()) {
             if (!installed.contains(QString::fromLatin1(need.family))) {
-                missing += std::string("\n  ") + need.family + " (Debian package " + need.package +
-                           ")";
+                missing +=
+                    std::string("\n  ") + need.family + " (Debian package " + need.package + ")";
             }
         }
         if (!missing.empty()) {
