@@ -78,37 +78,36 @@ trap 'exit 130' INT TERM
 
 e2e_fail() {
     e2e_log "FAIL: $*"
+    # The screen as it was, kept with E2E_KEEP_ON_FAILURE.
+    if [ -n "$E2E_DISPLAY" ]; then
+        import -window root "$E2E_TMP/failure.png" >/dev/null 2>&1 || true
+    fi
     exit 1
 }
 
-# A display is free when neither its lock file nor its socket exists; a race
-# with another starter shows as an Xvfb that dies at once, and the next
-# display is tried.
+# The X server chooses a free display itself (-displayfd): it takes the
+# display's lock file atomically and writes the display's number once it
+# accepts connections, so tests started at the same moment never share a
+# display (a display chosen here by looking at the lock files could be taken
+# by another starter in between, and its server would answer for ours).
 e2e_start_xvfb() {
-    local n
-    for n in $(seq 90 189); do
-        if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
-            continue
-        fi
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
-        E2E_XVFB_PID=$!
-        local i
-        for i in $(seq 1 100); do
-            if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
-                break
-            fi
-            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                E2E_DISPLAY=":$n"
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.05
-        done
-        kill -TERM "$E2E_XVFB_PID" 2>/dev/null || true
-        wait "$E2E_XVFB_PID" 2>/dev/null || true
-        E2E_XVFB_PID=""
+    local number_file="$E2E_TMP/display-number"
+    : >"$number_file"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$number_file" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    local deadline=$((SECONDS + E2E_TIMEOUT)) n=""
+    while [ "$SECONDS" -le "$deadline" ]; do
+        n=$(tr -dc '0-9' <"$number_file")
+        [ -n "$n" ] && break
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null ||
+            e2e_fail "Xvfb ended at start: $(tr '\n' ' ' <"$E2E_TMP/xvfb.log")"
+        sleep 0.05
     done
-    e2e_fail "no free X display in :90 to :189 for Xvfb"
+    [ -n "$n" ] || e2e_fail "Xvfb named no display within ${E2E_TIMEOUT} s"
+    xdpyinfo -display ":$n" >/dev/null 2>&1 || e2e_fail "Xvfb on :$n does not answer"
+    E2E_DISPLAY=":$n"
+    export DISPLAY=":$n"
 }
 
 e2e_fresh_home() {
