@@ -178,13 +178,15 @@ TEST(ProfileCrashTest, KilledWriterLeavesAWholeFileAndTheNextSaveAClearFolder) {
     const std::string folder = dir.path().toStdString();
     const std::string drawing = "crash.rzf";
     const std::string file = dir.filePath("crash.rzf").toStdString();
-    const auto before = Clock::now();
+    const auto start = Clock::now();
     ASSERT_TRUE(writeRound(file, 0));
     const auto saveTime =
-        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - before);
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
     std::mt19937 random(7);
-    int saved = 0;      // the round the drawing holds
-    int leftBehind = 0; // kills that left a temporary file: they cut a save short
+    int saved = 0;         // the round the drawing holds
+    int leftBehind = 0;    // kills that left a temporary file: they cut a save short
+    int leftAfterSave = 0; // kills after which the next save left files beside the drawing
+    std::set<std::string> afterSave;
     for (int attempt = 0; attempt < kKills; ++attempt) {
         SCOPED_TRACE("kill " + std::to_string(attempt));
         const std::set<std::string> before = folderEntries(folder);
@@ -218,9 +220,15 @@ TEST(ProfileCrashTest, KilledWriterLeavesAWholeFileAndTheNextSaveAClearFolder) {
         saved = *held + 1;
         ASSERT_TRUE(writeRound(file, saved));
         EXPECT_EQ(roundInFile(file), saved);
-        EXPECT_EQ(folderEntries(folder), std::set<std::string>{drawing})
-            << "the next save left what the killed writer had begun";
+        const std::set<std::string> after = folderEntries(folder);
+        if (after != std::set<std::string>{drawing}) {
+            ++leftAfterSave;
+            afterSave = after;
+        }
     }
+    EXPECT_EQ(leftAfterSave, 0) << "after " << leftAfterSave << " of " << kKills
+                                << " kills the next save left what the killed writers had begun, "
+                                << "such as " << *afterSave.begin();
     // Most kills aimed at a temporary file find it still there: the kills did
     // cut saves short.
     EXPECT_GE(leftBehind, kKills / 4);
