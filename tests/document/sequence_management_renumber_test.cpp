@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace tf {
 namespace {
 
@@ -19,46 +18,37 @@ const std::vector<std::string> kAfterDeleting3 = {
     "[Frame4]",    "frame=4",    "Line0=0,0,0,1,1,2,2,",
     "[Frame5]",    "frame=5",    "txtPic0=Notes4=x,1,2,Arial,8,0,0,0,0,0,"};
 
-TEST(Renumber, LaterSectionsFramesAndNotesMoveDownByOne) {
-    const std::vector<std::string> expected = {
-        "; banner",    "[Config]",   "court=1",
-        "Notes1=one",  "Notes2=two", "Notes3=four",
-        "Notes4=five", "[Frame1]",   "frame=1",
-        "off0=1,2",    "[Frame2]",   "frame=2",
-        "[Frame3]",    "frame=3",    "Line0=0,0,0,1,1,2,2,",
-        "[Frame4]",    "frame=4",    "txtPic0=Notes4=x,1,2,Arial,8,0,0,0,0,0,"};
-    EXPECT_EQ(renumberLines(kAfterDeleting3, 3), expected);
-}
+struct RenumberCase {
+    const char* name;
+    std::vector<std::string> in;
+    int deleted;
+    std::vector<std::string> expected;
+};
 
-TEST(Renumber, OnlyExactLinesAreTouched) {
-    const std::vector<std::string> in = {"notes3=lower case stays",
-                                         "Notes03=leading zero stays",
-                                         "Notes3 no equals",
-                                         "Notes3=ok",
-                                         "[frame3]",
-                                         "[Frame3]",
-                                         " frame=3",
-                                         "frame=3",
-                                         "frame=3 ",
-                                         "[Frame4]",
-                                         "frame=4"};
-    const std::vector<std::string> expected = {"notes3=lower case stays",
-                                               "Notes03=leading zero stays",
-                                               "Notes3 no equals",
-                                               "Notes2=ok",
-                                               "[frame3]",
-                                               "[Frame2]",
-                                               " frame=3",
-                                               "frame=2",
-                                               "frame=3 ",
-                                               "[Frame3]",
-                                               "frame=3"};
-    EXPECT_EQ(renumberLines(in, 2), expected);
-}
-
-TEST(Renumber, NothingAfterTheDeletedSequenceLeavesLinesAsTheyAre) {
-    const std::vector<std::string> in = {"[Config]", "Notes1=a", "[Frame1]", "frame=1"};
-    EXPECT_EQ(renumberLines(in, 2), in);
+TEST(Renumber, LinesOfTheLaterSequencesMoveDownByOne) {
+    const RenumberCase cases[] = {
+        {"later sections, frames and notes move down by one",
+         kAfterDeleting3,
+         3,
+         {"; banner", "[Config]", "court=1", "Notes1=one", "Notes2=two", "Notes3=four",
+          "Notes4=five", "[Frame1]", "frame=1", "off0=1,2", "[Frame2]", "frame=2", "[Frame3]",
+          "frame=3", "Line0=0,0,0,1,1,2,2,", "[Frame4]", "frame=4",
+          "txtPic0=Notes4=x,1,2,Arial,8,0,0,0,0,0,"}},
+        {"only exact lines are touched",
+         {"notes3=lower case stays", "Notes03=leading zero stays", "Notes3 no equals", "Notes3=ok",
+          "[frame3]", "[Frame3]", " frame=3", "frame=3", "frame=3 ", "[Frame4]", "frame=4"},
+         2,
+         {"notes3=lower case stays", "Notes03=leading zero stays", "Notes3 no equals", "Notes2=ok",
+          "[frame3]", "[Frame2]", " frame=3", "frame=2", "frame=3 ", "[Frame3]", "frame=3"}},
+        {"nothing after the deleted sequence leaves the lines as they are",
+         {"[Config]", "Notes1=a", "[Frame1]", "frame=1"},
+         2,
+         {"[Config]", "Notes1=a", "[Frame1]", "frame=1"}},
+    };
+    for (const RenumberCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(renumberLines(c.in, c.deleted), c.expected);
+    }
 }
 
 QByteArray readAll(const QString& path) {
