@@ -3,7 +3,9 @@
 #include "dialogs/frm_about.h"
 #include "dialogs/frm_notes.h"
 #include "dialogs/frm_title.h"
+#include "editor/anim_toolbar.h"
 #include "editor/canvas_widget.h"
+#include "editor/frm_main_full_screen.h"
 #include "platform/registry.h"
 
 #include <QAction>
@@ -18,7 +20,6 @@
 #include <QPixmap>
 #include <QPolygonF>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 namespace tf {
@@ -35,14 +36,6 @@ constexpr int kStatusHeight = 18;
 // narrow courts' window (425 pixels wide, the Sequence panel at 21 and 300 wide).
 constexpr int kPanelGap = 4;
 constexpr int kCurvePanelWidth = 98;
-
-QToolButton* pictureButton(QWidget* parent, QStyle::StandardPixmap icon, const QRect& r) {
-    auto* b = new QToolButton(parent);
-    b->setIcon(parent->style()->standardIcon(icon));
-    b->setIconSize(QSize(12, 12));
-    b->setGeometry(r);
-    return b;
-}
 
 // The 12 x 12 pictures of the sequence arrows: a small triangle in the middle,
 // which stays whole in a button hardly taller than the picture.
@@ -158,40 +151,41 @@ void frmMain::buildPanels(QWidget* client) {
     connect(m_checkCurve, &QCheckBox::toggled, this,
             [this](bool on) { m_model.editing().lineCurved = on; });
 
-    // The animation toolbar: its controls are here; playback comes with the animation.
     m_pToolAnim = new QWidget(client);
-    m_pToolAnim->resize(332, 39);
-    const struct {
-        const char* name;
-        QStyle::StandardPixmap icon;
-        int left;
-    } anim[] = {{"cmdAnimFirst", QStyle::SP_MediaSkipBackward, 45},
-                {"cmdAnimPrev", QStyle::SP_MediaSeekBackward, 510},
-                {"cmdAnimPlay", QStyle::SP_MediaPlay, 975},
-                {"cmdAnimPause", QStyle::SP_MediaPause, 1440},
-                {"cmdAnimStop", QStyle::SP_MediaStop, 1905},
-                {"cmdAnimNext", QStyle::SP_MediaSeekForward, 2370},
-                {"cmdAnimLast", QStyle::SP_MediaSkipForward, 2835}};
-    for (const auto& a : anim) {
-        QToolButton* b = pictureButton(m_pToolAnim, a.icon, QRect(a.left / 15, 4, 30, 25));
-        b->setObjectName(QString::fromLatin1(a.name));
-        b->setEnabled(false);
+    m_pToolAnim->setObjectName(QStringLiteral("pToolAnim"));
+    buildAnimToolbar();
+}
+
+void frmMain::buildAnimToolbar() {
+    const AnimToolbar t = tf::buildAnimToolbar(m_pToolAnim, AnimToolbarKind::MainWindow);
+    Animation& a = m_model.animation();
+    void (Animation::*handlers[])() = {
+        &Animation::cmdAnimFirst_Click, &Animation::cmdAnimPrev_Click,
+        &Animation::cmdAnimPlay_Click,  &Animation::cmdAnimPause_Click,
+        &Animation::cmdAnimStop_Click,  &Animation::cmdAnimNext_Click,
+        &Animation::cmdAnimLast_Click};
+    for (std::size_t i = 0; i < t.buttons.size(); ++i) {
+        connect(t.buttons[i], &QToolButton::clicked, this, [&a, h = handlers[i]] { (a.*h)(); });
     }
-    m_txtAnimSpeed = new QLineEdit(QStringLiteral("1"), m_pToolAnim);
-    m_txtAnimSpeed->setObjectName(QStringLiteral("txtAnimSpeed"));
-    m_txtAnimSpeed->setGeometry(3360 / 15, 4, 17, 25);
-    m_txtAnimSpeed->setEnabled(false);
-    QToolButton* up = pictureButton(m_pToolAnim, QStyle::SP_ArrowUp, QRect(241, 2, 15, 15));
-    QToolButton* down = pictureButton(m_pToolAnim, QStyle::SP_ArrowDown, QRect(241, 18, 15, 15));
-    up->setEnabled(false);
-    down->setEnabled(false);
-    auto* loop = new QCheckBox(m_pToolAnim);
-    loop->setObjectName(QStringLiteral("animCheckLoop"));
-    loop->setGeometry(3855 / 15, 4, 21, 25);
-    loop->setEnabled(false);
-    auto* frameCurr = new QLabel(QStringLiteral("0/0"), m_pToolAnim);
-    frameCurr->setObjectName(QStringLiteral("animlblFrameCurr"));
-    frameCurr->setGeometry(4170 / 15, 8, 50, 19);
+    connect(t.animCheckLoop, &QToolButton::clicked, this, [&a] { a.animCheckLoop_Click(); });
+    connect(t.cmdAnimUp, &QToolButton::clicked, this, [&a] { a.cmdAnimUp_Click(); });
+    connect(t.cmdAnimDown, &QToolButton::clicked, this, [&a] { a.cmdAnimDown_Click(); });
+    m_txtAnimSpeed = t.txtAnimSpeed;
+    connect(m_txtAnimSpeed, &QLineEdit::textEdited, this,
+            [&a](const QString& text) { a.setTxtAnimSpeed(text); });
+    m_animlblFrameCurr = t.animlblFrameCurr;
+
+    Animation::ViewHooks view;
+    view.frameCaption = [this](const QString& text) { m_animlblFrameCurr->setText(text); };
+    view.speedText = [this](const QString& text) {
+        if (m_txtAnimSpeed->text() != text) {
+            m_txtAnimSpeed->setText(text);
+        }
+    };
+    view.fullScreenActive = [this] { return m_fullScreen && m_fullScreen->fullScreenActive(); };
+    view.fullScreenCaption = [this](const QString& text) { m_fullScreen->updateFrameCurr(text); };
+    view.fullScreenFrame = [this] { m_fullScreen->updatePic(); };
+    a.setViewHooks(std::move(view));
 }
 
 QAction* frmMain::addItem(QMenu* menu, const char* name, const QString& caption,
@@ -244,9 +238,9 @@ void frmMain::buildMenus() {
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     addItem(view, "mnuViewToolBox", QStringLiteral("&ToolBox"))->setEnabled(false);
-    addItem(view, "mnuViewFullScreenAnimation", QStringLiteral("&Full Screen Animation"),
-            QKeySequence(Qt::Key_F4))
-        ->setEnabled(false);
+    connect(addItem(view, "mnuViewFullScreenAnimation", QStringLiteral("&Full Screen Animation"),
+                    QKeySequence(Qt::Key_F4)),
+            &QAction::triggered, this, &frmMain::mnuViewFullScreenAnimation_Click);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     connect(addItem(help, "mnuHelpHelpTopic", QStringLiteral("&Help Topics")), &QAction::triggered,
@@ -298,7 +292,6 @@ void frmMain::setCaptions() {
 void frmMain::Form_Load() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_model.Form_Load();
-    m_txtAnimSpeed->setText(m_model.txtAnimSpeed());
     setCaptions();
     showCanvas();
     QApplication::restoreOverrideCursor();
@@ -307,6 +300,11 @@ void frmMain::Form_Load() {
 void frmMain::Form_Unload() {
     // Nothing is saved and nothing is asked.
     m_unloaded = true;
+    if (m_fullScreen) {
+        m_fullScreen->close();
+        delete m_fullScreen;
+    }
+    m_model.stopTimer();
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -350,6 +348,18 @@ void frmMain::mnuHelpAbout_Click() {
 
 void frmMain::mnuHelpHelpTopic_Click() {
     m_model.mnuHelpHelpTopic_Click();
+}
+
+void frmMain::mnuViewFullScreenAnimation_Click() {
+    if (!m_fullScreen) {
+        m_fullScreen =
+            new frmMainFullScreen(m_model.animation(), m_model.canvas(), m_model.services(), this);
+        m_fullScreen->setAttribute(Qt::WA_DeleteOnClose, true);
+        m_fullScreen->Form_Load();
+    }
+    m_fullScreen->showFullScreen();
+    m_fullScreen->raise();
+    m_fullScreen->activateWindow();
 }
 
 } // namespace tf

@@ -3,9 +3,11 @@
 // the animation toolbar and the menus. It holds no logic of its own: it shows
 // what its MainWindowModel holds and forwards every command to it.
 
+#include "editor/frm_main_full_screen.h"
 #include "editor/main_window_model.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -53,6 +55,11 @@ public:
     void mnuEditTitle_Click();
     void mnuHelpAbout_Click();
     void mnuHelpHelpTopic_Click();
+    // View > Full Screen Animation (F4): opens the full-screen window, modeless.
+    void mnuViewFullScreenAnimation_Click();
+    frmMainFullScreen* fullScreen() const { return m_fullScreen; }
+    QLabel* animlblFrameCurr() const { return m_animlblFrameCurr; }
+    QLineEdit* txtAnimSpeed() const { return m_txtAnimSpeed; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,6 +70,7 @@ private:
     QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});
     void showCanvas();
+    void buildAnimToolbar();
 
     MainWindowModel m_model;
     bool m_unloaded = false;
@@ -86,6 +94,8 @@ private:
     QLabel* m_label3 = nullptr;
     QWidget* m_pToolAnim = nullptr;
     QLineEdit* m_txtAnimSpeed = nullptr;
+    QLabel* m_animlblFrameCurr = nullptr;
+    QPointer<frmMainFullScreen> m_fullScreen;
     QMenu* m_mnuPopUp = nullptr;
 };
 

@@ -26,8 +26,9 @@ MainWindowModel::MainWindowModel(Services& services, UiLanguage language, std::s
     m_store = std::make_unique<SequenceStore>(m_state, m_scene, m_services);
     SequencePanel::Hooks panelHooks;
     panelHooks.redraw = [this] { redrawPic(0, 0); };
-    panelHooks.clockRunning = [this] { return m_timerEnabled; };
+    panelHooks.clockRunning = [this] { return timerEnabled(); };
     panelHooks.stopClock = [this] { stopTimer(); };
+    panelHooks.animStop = [this] { m_animation->cmdAnimStop_Click(); };
     panelHooks.showNotesDialog = [this] {
         if (m_hooks.showNotesDialog) {
             m_hooks.showNotesDialog();
@@ -41,6 +42,26 @@ MainWindowModel::MainWindowModel(Services& services, UiLanguage language, std::s
     m_panel = std::make_unique<SequencePanel>(m_state, m_scene, *m_store, m_services,
                                               std::move(panelHooks));
     m_programFolder = QCoreApplication::applicationDirPath();
+
+    m_timer1 = m_services.createTimer();
+    m_animation = std::make_unique<Animation>(m_state, m_scene, m_anim, *m_store, *m_painter,
+                                              m_work, *m_timer1);
+    Animation::Hooks animHooks;
+    animHooks.refresh = [this] {
+        if (m_hooks.refresh) {
+            m_hooks.refresh();
+        }
+    };
+    animHooks.showSequenceOne = [this] {
+        m_state.seqCurr = 2;
+        m_panel->cmdSeqNoDown_Click();
+    };
+    m_animation->setHooks(std::move(animHooks));
+}
+
+MainWindowModel::~MainWindowModel() {
+    // No tick may reach the animation while it goes.
+    m_timer1->setEnabled(false);
 }
 
 void MainWindowModel::setStatus(const QString& text) {
@@ -111,8 +132,8 @@ bool MainWindowModel::Form_Load() {
         m_hooks.refresh();
     }
 
-    m_animLoop = false;
-    m_txtAnimSpeed = QStringLiteral("3");
+    m_animation->state().animLoop = false;
+    m_animation->setTxtAnimSpeed(QStringLiteral("3"));
     // The window applies the captions (setCaptions) when it shows them.
     redrawPic(0, 0);
     return firstSaved;

@@ -4,6 +4,7 @@
 // its painter, and runs the main window's start-up and menu commands. The
 // window (frmMain) shows what it holds and forwards events to it.
 
+#include "animation/animation.h"
 #include "document/drawing_state.h"
 #include "document/editing_state.h"
 #include "document/element_lists.h"
@@ -43,6 +44,9 @@ public:
 
     MainWindowModel(Services& services, UiLanguage language, std::string drawingFile,
                     bool newDrawing);
+    ~MainWindowModel();
+    MainWindowModel(const MainWindowModel&) = delete;
+    MainWindowModel& operator=(const MainWindowModel&) = delete;
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
@@ -64,9 +68,13 @@ public:
 
     void redrawPic(float mouseX = 0, float mouseY = 0);
 
-    // The animation clock (Timer1); its ticks come with the animation.
-    bool timerEnabled() const { return m_timerEnabled; }
-    void stopTimer() { m_timerEnabled = false; }
+    // The animation clock (Timer1): on while playback runs. The editing
+    // handlers and the Sequence panel switch it off.
+    bool timerEnabled() const { return m_timer1->enabled(); }
+    void stopTimer() { m_timer1->setEnabled(false); }
+    ClockTimer& Timer1() { return *m_timer1; }
+    // Playback and the animation toolbar.
+    Animation& animation() { return *m_animation; }
 
     DrawingState& state() { return m_state; }
     SceneLists& scene() { return m_scene; }
@@ -81,8 +89,8 @@ public:
 
     const QString& statusText() const { return m_status; }
     bool hideCharsetHint() const { return m_hideCharsetHint; }
-    bool animLoop() const { return m_animLoop; }
-    const QString& txtAnimSpeed() const { return m_txtAnimSpeed; }
+    bool animLoop() const { return m_animation->state().animLoop; }
+    const QString& txtAnimSpeed() const { return m_animation->txtAnimSpeed(); }
 
     // The folder the help file is looked for in (the program's folder).
     void setProgramFolder(const QString& folder) { m_programFolder = folder; }
@@ -103,13 +111,12 @@ private:
     std::unique_ptr<CanvasPainter> m_painter;
     std::unique_ptr<SequenceStore> m_store;
     std::unique_ptr<SequencePanel> m_panel;
+    std::unique_ptr<ClockTimer> m_timer1; // before the animation, which it ticks
+    std::unique_ptr<Animation> m_animation;
 
     QString m_status;
     QString m_programFolder;
     bool m_hideCharsetHint = false;
-    bool m_animLoop = false;
-    QString m_txtAnimSpeed = QStringLiteral("1");
-    bool m_timerEnabled = false;
 };
 
 } // namespace tf

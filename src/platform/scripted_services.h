@@ -76,6 +76,9 @@ public:
     // The texts of every message box asked so far, in order.
     QStringList messageTexts() const;
 
+    // A ManualTimer: the test ticks it by hand.
+    std::unique_ptr<ClockTimer> createTimer() override { return std::make_unique<ManualTimer>(); }
+
     MsgAnswer message(const MessageRequest& request) override;
     ColorAnswer chooseColor(const ColorRequest& request) override;
     FontChoice chooseFont(const FontRequest& request) override;

@@ -5,6 +5,7 @@
 // program. The program uses QtServices; tests use ScriptedServices, which
 // answers from a script and records what was asked.
 
+#include "platform/clock_timer.h"
 #include "platform/color.h"
 #include "platform/font_choice.h"
 
@@ -12,6 +13,7 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace tf {
@@ -90,6 +92,10 @@ public:
     // Shows the help file in the help window; a bare file name is looked up
     // beside the program.
     virtual void showHelp(const QString& helpFile) = 0;
+
+    // A new timer, off and with interval 0 (clock_timer.h). The program's is a
+    // precise Qt timer; ScriptedServices gives a ManualTimer.
+    virtual std::unique_ptr<ClockTimer> createTimer() { return makePreciseTimer(); }
 };
 
 // The program's title, used by message boxes that give none.

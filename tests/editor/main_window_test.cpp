@@ -149,7 +149,7 @@ TEST(FrmMain, MenusCarryTheirCaptionsAndShortcuts) {
         {"mnuEditCopy", "&Copy Sequence to Clipboard", QKeySequence("Ctrl+C"), true},
         {"mnuEditPaste", "Paste", QKeySequence("Ctrl+V"), false},
         {"mnuEditTitle", "&Title && Headline", QKeySequence("Ctrl+T"), true},
-        {"mnuViewFullScreenAnimation", "&Full Screen Animation", QKeySequence("F4"), false},
+        {"mnuViewFullScreenAnimation", "&Full Screen Animation", QKeySequence("F4"), true},
         {"mnuHelpHelpTopic", "&Help Topics", {}, true},
         {"mnuHelpAbout", "&About", {}, true},
         {"mnuHelpTFHome", "&Tactiform Home Page", {}, true},
