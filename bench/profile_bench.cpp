@@ -178,6 +178,26 @@ void BM_WriteOneKey(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteOneKey)->Unit(benchmark::kMillisecond);
 
+// A save looks through the drawing's folder for temporary files that killed
+// saves left: the cost in a folder of 2000 other files.
+void BM_WriteOneKeyBeside2000Files(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("profile_bench_folder_" + std::to_string(::getpid()));
+    std::filesystem::create_directory(folder);
+    for (int i = 0; i < 2000; ++i) {
+        std::ofstream(folder / ("play" + std::to_string(i) + ".rzf")) << "[Config]\r\n";
+    }
+    const std::string path = (folder / "drawing.rzf").string();
+    std::ofstream(path, std::ios::binary) << drawingText();
+    long round = 0;
+    for (auto _ : state) {
+        WritePrivateProfileStringA("Frame50", "Line150", std::to_string(++round).c_str(),
+                                   path.c_str());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WriteOneKeyBeside2000Files)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -85,15 +85,14 @@ void mnuEditTitle_Click(Services& services, DrawingState& state, int resBase, QW
     TitleForm& form = dialog.form();
     trapErrors(services, [&] {
         // Read whole: what the box could store comes back without a cut.
-        const ProfileAccess titleFile(state.drawingFile, form.text1().charset);
-        const std::string title = titleFile.readListValue("Config", "txtTitle").text;
+        const ProfileAccess file(state.drawingFile, form.text1().charset);
+        const std::string title = file.readListValue("Config", "txtTitle").text;
         if (!title.empty()) {
-            form.setText1(QString::fromStdString(titleFile.decode(title)));
+            form.setStoredText1(title);
         }
-        const ProfileAccess headFile(state.drawingFile, form.text2().charset);
-        const std::string head = headFile.readListValue("Config", "txtHead").text;
+        const std::string head = file.readListValue("Config", "txtHead").text;
         if (!head.empty()) {
-            form.setText2(decodeHeadlineBytes(head, form.text2().charset));
+            form.setStoredText2(head);
         }
     });
     if (show) {

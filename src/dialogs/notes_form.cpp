@@ -39,8 +39,8 @@ void NotesForm::Form_Load() {
         const FontSetting font = readFontSetting(m_state.drawingFile);
         applyFont(QString::fromStdString(font.face), font.charset);
         // The stored note, or the default text the box already holds.
-        const QString note = QString::fromStdString(
-            noteForSave(m_state.drawingFile, m_state.seqCurr, m_text2.charset));
+        const QString note =
+            takeStoredBytes(m_text2, noteForSave(m_state.drawingFile, m_state.seqCurr));
         if (note != m_text2.text) {
             setText2(note);
         }
@@ -54,7 +54,7 @@ void NotesForm::Form_Unload() {
     }
     m_loaded = false;
     const ProfileAccess file(m_state.drawingFile, m_text2.charset);
-    if (!file.writeProfileString("Config", noteKey(m_state.seqCurr), m_text2.text.toStdString())) {
+    if (!file.writeProfileString("Config", noteKey(m_state.seqCurr), storedBytes(m_text2))) {
         showStoreFailure(m_services, m_state.drawingFile);
     }
 }
@@ -101,9 +101,8 @@ void NotesForm::Command1_Click() {
 
 void NotesForm::applyFont(const QString& face, int charset) {
     // The box keeps the bytes it would store and shows them in the new set.
-    const QString note = recodeText(m_text2.text, m_text2.charset, charset);
+    const QString note = changeBoxCharset(m_text2, charset);
     m_text2.fontName = face;
-    m_text2.charset = charset;
     if (note != m_text2.text) {
         setText2(note);
     }

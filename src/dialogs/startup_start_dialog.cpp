@@ -1,5 +1,6 @@
 #include "dialogs/startup_start_dialog.h"
 
+#include "document/drawing_check.h"
 #include "platform/atomic_file.h"
 #include "resources/product_info.h"
 
@@ -142,6 +143,18 @@ void StartDialog::selectNewFile() {
 StartDialog::Next StartDialog::openSavedDrawing() {
     selectExistingFile();
     if (m_fileName.isEmpty() || !QFileInfo(m_fileName).isFile()) {
+        return Next::Stay;
+    }
+    // A file that is no drawing is left untouched: opened, it would show as an
+    // empty drawing and the first save would write into it.
+    const DrawingCheck check = checkDrawingFile(QFile::encodeName(m_fileName).toStdString());
+    if (check.kind != DrawingCheck::Kind::Drawing) {
+        const QString name = QFileInfo(m_fileName).fileName();
+        const QString text = check.kind == DrawingCheck::Kind::NotADrawing
+                                 ? QStringLiteral("%1 is not a Tactiform drawing.").arg(name)
+                                 : QStringLiteral("%1 could not be read.\n\n%2")
+                                       .arg(name, QString::fromLocal8Bit(check.error.c_str()));
+        showMessage(m_services, text, MsgIcon::Warning, MsgButtons::Ok, kProgramTitle);
         return Next::Stay;
     }
     m_drawingFile = m_fileName;

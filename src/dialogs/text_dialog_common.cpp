@@ -1,11 +1,41 @@
 #include "dialogs/text_dialog_common.h"
 
 #include "dialogs/font_setting.h"
+#include "dialogs/headline.h"
 #include "document/drawing_settings.h"
+#include "platform/codepage.h"
 
 #include <QDialog>
 
 namespace tf {
+
+namespace {
+
+QString decoded(const TextBoxState& box, const std::string& bytes) {
+    return box.headline ? decodeHeadlineBytes(bytes, box.charset)
+                        : QString::fromStdString(fromCodePage(bytes, box.charset));
+}
+
+} // namespace
+
+std::string storedBytes(const TextBoxState& box) {
+    if (decoded(box, box.bytes) == box.text) {
+        return box.bytes;
+    }
+    return box.headline ? encodeHeadlineBytes(box.text, box.charset)
+                        : toCodePage(box.text.toStdString(), box.charset);
+}
+
+QString takeStoredBytes(TextBoxState& box, const std::string& bytes) {
+    box.bytes = bytes;
+    return decoded(box, bytes);
+}
+
+QString changeBoxCharset(TextBoxState& box, int charset) {
+    box.bytes = storedBytes(box);
+    box.charset = charset;
+    return decoded(box, box.bytes);
+}
 
 void showLimitMessage(Services& services, int limit) {
     showMessage(services,

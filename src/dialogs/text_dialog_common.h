@@ -22,12 +22,32 @@ namespace tf {
 inline const QString kTextDialogCaption = QStringLiteral("Tactiform");
 
 // A text box as the handlers see it: its text (line breaks CR LF) and the face
-// and character set of its font.
+// and character set of its font. `bytes` are the stored bytes the text was
+// read from: while the text is still their decoding in the box's character
+// set it stands for exactly those bytes (undefined ones included), so a text
+// nobody edited is written back unchanged and a change of character set only
+// shows the same bytes differently.
 struct TextBoxState {
     QString text;
     QString fontName = QStringLiteral("Arial");
     int charset = 238;
+    std::string bytes;
+    // The bytes are a stored description: rows joined by the byte 174, which
+    // the box shows as line breaks (dialogs/headline.h).
+    bool headline = false;
 };
+
+// The bytes a box stores: its stored bytes while its text is their decoding,
+// else its text encoded in its character set.
+std::string storedBytes(const TextBoxState& box);
+
+// Gives a box stored bytes; returns their decoding, the text the box is to
+// show (which the caller sets, so that its change rules run).
+QString takeStoredBytes(TextBoxState& box, const std::string& bytes);
+
+// Changes a box's character set: it keeps the bytes it stands for and returns
+// them decoded in the new set, the text the box is to show.
+QString changeBoxCharset(TextBoxState& box, int charset);
 
 // "max ", the number and " char!" in an information box titled "Tactiform".
 void showLimitMessage(Services& services, int limit);

@@ -22,6 +22,15 @@ TitleForm::TitleForm(Services& services, DrawingState& state, int resBase)
     : m_services(services), m_state(state), m_resBase(resBase) {
     m_text1.text = kTitleDefault;
     m_text2.text = kDescriptionDefault;
+    m_text2.headline = true;
+}
+
+void TitleForm::setStoredText1(const std::string& bytes) {
+    setText1(takeStoredBytes(m_text1, bytes));
+}
+
+void TitleForm::setStoredText2(const std::string& bytes) {
+    setText2(takeStoredBytes(m_text2, bytes));
 }
 
 TypingRules TitleForm::text1Rules() const {
@@ -53,7 +62,7 @@ void TitleForm::Form_Load() {
         const FontSetting font = readFontSetting(m_state.drawingFile);
         applyFont(QString::fromStdString(font.face), font.charset);
         m_state.fontCharset = font.charset;
-        m_headline = toCodePage(m_text2.text.toStdString(), m_text2.charset);
+        m_headline = storedBytes(m_text2);
     });
     notifyChanged();
 }
@@ -64,15 +73,13 @@ void TitleForm::Form_Unload() {
     }
     m_loaded = false;
     bool stored = true;
-    try {
-        m_headline = toCodePage(m_text2.text.toStdString(), m_text2.charset);
-    } catch (...) {
+    if (m_text2.text.isEmpty()) {
+        m_headline.clear();
     }
     encodeHeadline();
     try {
         const ProfileAccess file(m_state.drawingFile, m_text1.charset);
-        stored =
-            file.writeProfileString("Config", "txtTitle", m_text1.text.toStdString()) && stored;
+        stored = file.writeProfileString("Config", "txtTitle", storedBytes(m_text1)) && stored;
     } catch (...) {
     }
     try {
@@ -91,7 +98,8 @@ void TitleForm::encodeHeadline() {
         if (m_text2.text.isEmpty()) {
             return;
         }
-        m_headline = encodeHeadlineBytes(m_text2.text, m_text2.charset);
+        // The bytes read, while the description is not edited.
+        m_headline = storedBytes(m_text2);
     });
 }
 
@@ -155,13 +163,11 @@ void TitleForm::Command1_Click() {
 
 void TitleForm::applyFont(const QString& face, int charset) {
     // The boxes keep the bytes they would store and show them in the new set,
-    // as every stored text of the drawing will be read from now on.
-    const QString title = recodeText(m_text1.text, m_text1.charset, charset);
-    const QString description = recodeText(m_text2.text, m_text2.charset, charset);
+    // as every stored text of the drawing will be shown from now on.
+    const QString title = changeBoxCharset(m_text1, charset);
+    const QString description = changeBoxCharset(m_text2, charset);
     m_text1.fontName = face;
-    m_text1.charset = charset;
     m_text2.fontName = face;
-    m_text2.charset = charset;
     if (title != m_text1.text) {
         setText1(title);
     }

@@ -47,6 +47,11 @@ public:
     // Setting a text, by the program or by the user, runs its change handler.
     void setText1(const QString& text);
     void setText2(const QString& text);
+    // The stored title (txtTitle) and description (txtHead) as the file holds
+    // them: the boxes show them decoded and store the same bytes back while
+    // they are not edited.
+    void setStoredText1(const std::string& bytes);
+    void setStoredText2(const std::string& bytes);
 
     const TextBoxState& text1() const { return m_text1; }
     const TextBoxState& text2() const { return m_text2; }

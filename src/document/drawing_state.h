@@ -25,6 +25,9 @@ struct DrawingState {
     int courtTexture = 0; // 1 parquet background
     int useTexture = 0;   // 1 white court lines
     int bodyType = 0;     // 1 body figures
+    // The character set the drawing's texts are shown in: the texts in memory
+    // are the file's bytes (records.h), decoded with this set when shown or
+    // measured, so changing it never changes what a save writes.
     int fontCharset = 238;
     std::string fontName = "Arial";
 };

@@ -1,6 +1,5 @@
 #include "document/profile_access.h"
 
-#include "platform/codepage.h"
 #include "platform/profile.h"
 #include "platform/profile_store.h"
 #include "platform/profile_text.h"
@@ -148,7 +147,7 @@ std::string ProfileAccess::readProfileRaw(const std::string& section, const std:
 
 std::string ProfileAccess::readProfileString(const std::string& section, const std::string& key,
                                              int bufferSize) const {
-    return decode(readProfileRaw(section, key, bufferSize));
+    return readProfileRaw(section, key, bufferSize);
 }
 
 ProfileAccess::ListValue ProfileAccess::readListValue(const std::string& section,
@@ -186,17 +185,9 @@ std::int32_t ProfileAccess::readProfileInt(const std::string& section, const std
     return GetPrivateProfileIntA(section.c_str(), key.c_str(), defaultValue, m_fileName.c_str());
 }
 
-std::string ProfileAccess::encode(const std::string& utf8) const {
-    return toCodePage(utf8, m_charset);
-}
-
-std::string ProfileAccess::decode(const std::string& bytes) const {
-    return fromCodePage(bytes, m_charset);
-}
-
 bool ProfileAccess::writeProfileString(const std::string& section, const std::string& key,
-                                       const std::string& utf8Value) const {
-    return WritePrivateProfileStringA(section.c_str(), key.c_str(), encode(utf8Value).c_str(),
+                                       const std::string& value) const {
+    return WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(),
                                       m_fileName.c_str());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The program's reads and writes of single keys of a drawing file. Text values
-// are held in the file in the code page of the drawing's character set and in
-// memory as UTF-8; section and key names are ASCII. Numeric list values are
-// read raw (their digits are the same bytes in every code page).
+// The program's reads and writes of single keys of a drawing file. Values pass
+// as the bytes the file holds: text values stay in the code page of the
+// drawing's character set in memory too, and only a reader that shows or
+// measures one decodes it (fromCodePage, platform/codepage.h) with the
+// character set of that moment. A change of character set thus changes how
+// the texts look, never what the file holds. Section and key names are ASCII.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +16,8 @@ namespace tf {
 
 class ProfileAccess {
 public:
+    // charset: the drawing's character set, carried for the readers that
+    // decode what they read; the access itself never converts.
     ProfileAccess(std::string fileName, int charset);
 
     const std::string& fileName() const { return m_fileName; }
@@ -21,10 +25,10 @@ public:
 
     // The program's string read: a buffer of N characters passed with the
     // size N - 1, so at most N - 2 characters arrive; the text before the
-    // first NUL is kept. Missing key: "". Converted to UTF-8.
+    // first NUL is kept. Missing key: "". The bytes as stored.
     std::string readProfileString(const std::string& section, const std::string& key,
                                   int bufferSize) const;
-    // The same read without the code page conversion.
+    // The same read (kept for the callers that named the bytes explicitly).
     std::string readProfileRaw(const std::string& section, const std::string& key,
                                int bufferSize) const;
 
@@ -43,14 +47,10 @@ public:
     std::int32_t readProfileInt(const std::string& section, const std::string& key,
                                 std::int32_t defaultValue) const;
 
-    // A text value converted to the code page of the drawing's character set.
-    std::string encode(const std::string& utf8) const;
-    std::string decode(const std::string& bytes) const;
-
-    // One write straight to the file; false when it could not be written.
-    // Text values are converted to the code page. Not within a read session.
+    // One write straight to the file, the value's bytes as given; false when
+    // it could not be written. Not within a read session.
     bool writeProfileString(const std::string& section, const std::string& key,
-                            const std::string& utf8Value) const;
+                            const std::string& value) const;
 
     // Runs work with an access whose reads of the named sections come from one
     // look at the file, taken before work starts: the file is checked once

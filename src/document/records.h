@@ -1,9 +1,13 @@
 #pragma once
 // The records of a sequence's elements. Coordinates are canvas pixels (origin
 // top-left, y down) held as 32-bit floats; colours are Rgb (red in the low byte);
-// flags are bool in memory and "1"/"0" in the drawing file. Texts are UTF-8 in
-// memory; the drawing file holds them in the code page of the drawing's
-// character set.
+// flags are bool in memory and "1"/"0" in the drawing file. Texts (a player's
+// label, a text object's text and font name) are the bytes the drawing file
+// holds, in the code page of the drawing's character set: a reader that shows
+// or measures one decodes it with fromCodePage(bytes, fontCharset) at that
+// moment, and only what the user types is encoded (toCodePage). A save thus
+// writes back every byte it read, also bytes the code page leaves undefined,
+// and a change of the character set changes only how the texts are shown.
 
 #include "platform/color.h"
 

@@ -126,8 +126,8 @@ std::string positionKey(Side side, int i) {
 
 } // namespace
 
-bool parseTextValue(std::string_view utf8Value, TextRecord& record) {
-    std::vector<std::string_view> tokens = listTokens(utf8Value);
+bool parseTextValue(std::string_view value, TextRecord& record) {
+    std::vector<std::string_view> tokens = listTokens(value);
     if (tokens.empty()) {
         return false;
     }
@@ -260,7 +260,7 @@ void readTextsImpl(const ProfileAccess& file, int n, TextList& list) {
     bool started = false;
     for (const std::string& raw : readObjectValuesImpl(file, n, "txtPic")) {
         TextRecord record;
-        if (parseTextValue(file.decode(raw), record)) {
+        if (parseTextValue(raw, record)) {
             addRecord(list, started, record);
         }
     }

@@ -46,7 +46,7 @@ std::vector<std::string> readObjectValues(const ProfileAccess& file, int n,
 // The fields of one "txtPic" value. Every token counts. A value with more than
 // ten tokens holds a text with "," in it: the surplus leading tokens are joined
 // back into the text with ",". Returns false when the value has no token.
-bool parseTextValue(std::string_view utf8Value, TextRecord& record);
+bool parseTextValue(std::string_view value, TextRecord& record);
 
 // The player rule for one side of sequence n: positions, bodies and angles from
 // the sequence's section, labels and skins from "Config". The first player

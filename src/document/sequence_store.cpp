@@ -52,12 +52,11 @@ bool SequenceStore::saveFrameWith(ProfileBatch& batch, bool positionsOnly) {
 
 void SequenceStore::addSaveWrites(ProfileBatch& batch, bool positionsOnly) const {
     const int seq = m_state.seqCurr;
-    const ProfileAccess access = file();
 
-    // The note goes through what the notes dialog shows: a sequence without a
-    // note receives the default one.
-    std::string note = noteForSave(m_state.drawingFile, seq, m_state.fontCharset);
-    batch.write("Config", noteKey(seq), access.encode(cleanTextField(note)));
+    // The note goes through what the notes dialog holds: its bytes come back
+    // unchanged, and a sequence without a note receives the default one.
+    const std::string note = noteForSave(m_state.drawingFile, seq);
+    batch.write("Config", noteKey(seq), cleanTextField(note));
 
     batch.write(frameSection(seq), "frame", formatInt(seq));
     for (Side side : {Side::Off, Side::Def}) {
@@ -186,15 +185,15 @@ void SequenceStore::saveTexts(ProfileBatch& batch, int n) const {
     if (!hasTexts(m_scene.texts)) {
         return;
     }
-    const ProfileAccess access = file();
     const std::string section = frameSection(n);
     for (std::size_t i = 0; i < m_scene.texts.size(); ++i) {
+        // The texts are already the file's bytes.
         const TextRecord& t = m_scene.texts[i];
         std::string value;
-        appendField(value, access.encode(cleanTextField(t.text)));
+        appendField(value, cleanTextField(t.text));
         appendField(value, formatFloat(t.x));
         appendField(value, formatFloat(t.y));
-        appendField(value, access.encode(cleanFaceField(t.fontName)));
+        appendField(value, cleanFaceField(t.fontName));
         appendField(value, formatInt(t.size));
         appendField(value, formatInt(t.color));
         appendField(value, formatFlag(t.bold));

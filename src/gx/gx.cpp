@@ -125,7 +125,7 @@ CellRows turned(const CellRows& rows, int quarter) {
 
 Result drawPlayerC(PictureSurface* canvas, PictureSurface* mask, PictureSurface* image,
                    PictureSurface* ringMask, PictureSurface* ring, std::int32_t x, std::int32_t y,
-                   Rgb fill, const char* label, Rgb labelColour) {
+                   Rgb fill, const char* label, std::int32_t charset, Rgb labelColour) {
     // The caller composes the token at its place, so the position (of which
     // only the low 16 bits would count) is not needed here.
     (void)x;
@@ -152,8 +152,8 @@ Result drawPlayerC(PictureSurface* canvas, PictureSurface* mask, PictureSurface*
     // disc: the image must stay black wherever the mask is white.
     QImage text(kTokenCell, kTokenCell, QImage::Format_RGB32);
     text.fill(discColour);
-    drawCentredLabel(text, decodeAnsi(label), QPointF(kDiscCentre + 0.5, kDiscCentre + 0.5),
-                     toPixel(labelColour));
+    drawCentredLabel(text, decodeLabel(label, charset),
+                     QPointF(kDiscCentre + 0.5, kDiscCentre + 0.5), toPixel(labelColour));
     for (int yy = 0; yy < kTokenCell; ++yy) {
         const QRgb* tl = reinterpret_cast<const QRgb*>(text.constScanLine(yy));
         QRgb* pl = reinterpret_cast<QRgb*>(p.scanLine(yy));
@@ -168,7 +168,8 @@ Result drawPlayerC(PictureSurface* canvas, PictureSurface* mask, PictureSurface*
 
 Result drawBodyC(PictureSurface* canvas, const QImage* skinStencil, const QImage* shirtStencil,
                  const QImage* figureMask, Rgb skin, Rgb team, std::int32_t rotation,
-                 std::int32_t x, std::int32_t y, const char* label, Rgb labelColour) {
+                 std::int32_t x, std::int32_t y, const char* label, std::int32_t charset,
+                 Rgb labelColour) {
     if (canvas == nullptr || !holdsCell(skinStencil, kBodyCell) ||
         !holdsCell(shirtStencil, kBodyCell) || !holdsCell(figureMask, kBodyCell) ||
         label == nullptr || rotation % 90 != 0) {
@@ -234,7 +235,7 @@ Result drawBodyC(PictureSurface* canvas, const QImage* skinStencil, const QImage
     const double ly = static_cast<double>(top) + centre.y();
     if (lx > -kBodyCell && ly > -kBodyCell && lx < c.width() + kBodyCell &&
         ly < c.height() + kBodyCell) {
-        drawCentredLabel(c, decodeAnsi(label), QPointF(lx, ly), toPixel(labelColour));
+        drawCentredLabel(c, decodeLabel(label, charset), QPointF(lx, ly), toPixel(labelColour));
     }
     return 1;
 }

@@ -4,9 +4,10 @@
 //
 // Calling contract, kept from the library's first form: every argument is one
 // value; surfaces stand where device contexts stood and images where bitmap
-// handles stood (a null pointer is a bad handle); strings are NUL-terminated
-// bytes in the system ANSI code page (windows-1252, character set 0) that the
-// library reads during the call only. The result is 16-bit: 0 means failure,
+// handles stood (a null pointer is a bad handle); a label is NUL-terminated
+// bytes that the library reads during the call only, in the code page of the
+// Windows character set passed along with it (the drawing's character set, as
+// for the canvas texts; 0 is windows-1252). The result is 16-bit: 0 means failure,
 // and the caller shows its own message ("Drawing error." for a token, "Low
 // level Drawing error." for a figure).
 
@@ -36,12 +37,13 @@ constexpr int kBodyCell = 50;
 //             black wherever the mask is white
 //   ringMask  left as it is (it holds the ring picture "pKrugMask")
 //   ring      not used (must be given)
+//   charset   the character set of `label`'s bytes
 //   x, y      the cell's top-left corner; only the low 16 bits count (signed)
 // Fails (0, nothing written) when a surface is missing or smaller than
 // 26 x 26, or the label is missing. An empty label gives a plain disc.
 Result drawPlayerC(PictureSurface* canvas, PictureSurface* mask, PictureSurface* image,
                    PictureSurface* ringMask, PictureSurface* ring, std::int32_t x, std::int32_t y,
-                   Rgb fill, const char* label, Rgb labelColour);
+                   Rgb fill, const char* label, std::int32_t charset, Rgb labelColour);
 
 // Paints a body figure on the canvas with its 50 x 50 cell at (x, y).
 //   skinStencil   white where the skin colour goes (image of "ilpskin")
@@ -53,13 +55,15 @@ Result drawPlayerC(PictureSurface* canvas, PictureSurface* mask, PictureSurface*
 //                 -rotation counterclockwise on the screen (the caller passes
 //                 minus the base rotation: 0, -90, -180, -270)
 //   label         drawn upright in bold 8-point Arial in `labelColour`,
-//                 centred on the shirt
+//                 centred on the shirt; its bytes are in the code page of
+//                 `charset`
 // The stencils may have any format; a pixel counts as white when its grey
 // level is at least 128. Fails (0, nothing painted) when the canvas or an
 // image is missing, an image is smaller than 50 x 50, the rotation is not a
 // multiple of 90, or the label is missing.
 Result drawBodyC(PictureSurface* canvas, const QImage* skinStencil, const QImage* shirtStencil,
                  const QImage* figureMask, Rgb skin, Rgb team, std::int32_t rotation,
-                 std::int32_t x, std::int32_t y, const char* label, Rgb labelColour);
+                 std::int32_t x, std::int32_t y, const char* label, std::int32_t charset,
+                 Rgb labelColour);
 
 } // namespace tf::gx

@@ -1,5 +1,7 @@
 #include "gx/label_text.h"
 
+#include "platform/codepage.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -7,28 +9,8 @@
 
 namespace tf::gx {
 
-namespace {
-
-// windows-1252 0x80..0x9F; 0 marks a byte the code page leaves undefined.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-} // namespace
-
-QString decodeAnsi(const char* bytes) {
-    QString text;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes); *p != 0; ++p) {
-        if (*p >= 0x80 && *p <= 0x9F) {
-            char16_t c = kHigh[*p - 0x80];
-            text.append(QChar(c != 0 ? c : char16_t(0xFFFD)));
-        } else {
-            text.append(QChar(char16_t(*p)));
-        }
-    }
-    return text;
+QString decodeLabel(const char* bytes, int charset) {
+    return QString::fromStdString(fromCodePage(bytes, charset));
 }
 
 QFont labelFont() {

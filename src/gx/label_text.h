@@ -1,6 +1,6 @@
 #pragma once
-// The label of a token or figure: bytes of the system ANSI code page decoded,
-// and drawn upright in bold 8-point Arial (Liberation Sans where Arial is
+// The label of a token or figure: bytes in the code page of a Windows character
+// set decoded, and drawn upright in bold 8-point Arial (Liberation Sans where Arial is
 // missing), without antialiasing so that the pixels are exact colours.
 
 #include <QFont>
@@ -10,8 +10,9 @@
 
 namespace tf::gx {
 
-// windows-1252 bytes (NUL-terminated) to text; undefined bytes become U+FFFD.
-QString decodeAnsi(const char* bytes);
+// Bytes (NUL-terminated) in the code page of charset to text; undefined bytes
+// become U+FFFD.
+QString decodeLabel(const char* bytes, int charset);
 
 QFont labelFont();
 

@@ -2,11 +2,17 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
+#include <optional>
+#include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
@@ -115,6 +121,9 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// The temporary file of a replacement is named after the file it replaces and
+// the process that writes it: "." name "." pid "." counter "." nanoseconds
+// ".tmp". It is created readable by its owner only.
 int createTemporary(const fs::path& folder, const fs::path& target, fs::path& name) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -130,13 +139,127 @@ int createTemporary(const fs::path& folder, const fs::path& target, fs::path& na
         }
         leaf.append(".tmp");
         name = folder / leaf;
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
     }
     errno = EEXIST;
     return -1;
+}
+
+// The process's file-creation mask, read without changing it (the umask call
+// would set it for every thread); 022 where the system does not tell.
+mode_t currentUmask() {
+    if (FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr) {
+            unsigned mask = 0;
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) {
+                std::fclose(status);
+                return static_cast<mode_t>(mask & 0777);
+            }
+        }
+        std::fclose(status);
+    }
+    return 022;
+}
+
+// The pid of the process that wrote a temporary file, when `leaf` is the name
+// of one whose name starts with `prefix` ("." name ".").
+std::optional<long long> temporaryOwner(std::string_view leaf, std::string_view prefix) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (leaf.size() <= prefix.size() + kSuffix.size() || leaf.substr(0, prefix.size()) != prefix ||
+        leaf.substr(leaf.size() - kSuffix.size()) != kSuffix) {
+        return std::nullopt;
+    }
+    // pid "." counter "." nanoseconds, all decimal.
+    std::string_view parts =
+        leaf.substr(prefix.size(), leaf.size() - prefix.size() - kSuffix.size());
+    long long numbers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t dot = parts.find('.');
+        const std::string_view part = i < 2 ? parts.substr(0, dot) : parts;
+        if (part.empty() || part.size() > 18 || (i < 2 && dot == std::string_view::npos)) {
+            return std::nullopt;
+        }
+        for (char c : part) {
+            if (c < '0' || c > '9') {
+                return std::nullopt;
+            }
+            numbers[i] = numbers[i] * 10 + (c - '0');
+        }
+        if (i < 2) {
+            parts.remove_prefix(dot + 1);
+        }
+    }
+    return numbers[0];
+}
+
+// Whether a process of that id is running; one that has ended but was not
+// yet waited for (a zombie) is not.
+bool processRunning(long long pid) {
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) {
+        return false;
+    }
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) {
+        return false;
+    }
+    std::string statPath("/proc/");
+    statPath.append(std::to_string(pid)).append("/stat");
+    if (FILE* stat = std::fopen(statPath.c_str(), "re")) {
+        char line[512] = {};
+        const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+        std::fclose(stat);
+        // "pid (name) state ...": the name may hold blanks and parentheses.
+        const char* close = read ? std::strrchr(line, ')') : nullptr;
+        if (close != nullptr && close[1] == ' ' && (close[2] == 'Z' || close[2] == 'X')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Removes the temporary files of the file named `name` in the folder open as
+// `folderFd` that writers now gone left behind (a save killed half-way); those
+// of running processes, this one included, may still be in use and stay.
+// Takes over the descriptor.
+void removeStaleTemporaries(int folderFd, const std::string& name) {
+    DIR* dir = ::fdopendir(folderFd);
+    if (dir == nullptr) {
+        ::close(folderFd);
+        return;
+    }
+    std::string prefix(1, '.');
+    prefix.append(name).push_back('.');
+    const long long self = ::getpid();
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view leaf = entry->d_name;
+        if (leaf.size() <= prefix.size() || leaf.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        const std::optional<long long> owner = temporaryOwner(leaf, prefix);
+        if (!owner || *owner == self || processRunning(*owner)) {
+            continue;
+        }
+        struct stat st {};
+        if (::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) {
+            ::unlinkat(folderFd, entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
+}
+
+// After a replacement: the folder is synced, so that the rename lasts, and
+// cleared of what killed saves of the same file left.
+void settleFolder(const fs::path& folder, const fs::path& target) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return;
+    }
+    ::fsync(fd);
+    removeStaleTemporaries(fd, target.filename().string());
 }
 
 } // namespace
@@ -251,17 +374,22 @@ std::string replaceFile(const std::string& path, std::string_view bytes) {
         ::unlink(temporary.c_str());
         return errorText(error);
     };
-    if (!writeAll(fd, bytes)) {
-        return fail(errno);
-    }
+    // The file gets the drawing's own mode (a new one the mode a new file
+    // gets) before any byte is in it, so a private drawing is never readable
+    // by others through its temporary file.
     if (existed) {
-        if (::fchmod(fd, old.st_mode & 07777) != 0) {
-            return fail(errno);
-        }
         if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
             // Only possible for a privileged user; a failure keeps our ownership.
             [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
         }
+        if (::fchmod(fd, old.st_mode & 07777) != 0) {
+            return fail(errno);
+        }
+    } else if (::fchmod(fd, 0666 & ~currentUmask()) != 0) {
+        return fail(errno);
+    }
+    if (!writeAll(fd, bytes)) {
+        return fail(errno);
     }
     if (::fsync(fd) != 0) {
         return fail(errno);
@@ -276,6 +404,7 @@ std::string replaceFile(const std::string& path, std::string_view bytes) {
         ::unlink(temporary.c_str());
         return errorText(error);
     }
+    settleFolder(folder, target);
     return {};
 }
 

@@ -3,6 +3,13 @@
 // new content goes to a temporary file in the same folder, is flushed to the
 // disk and then renamed over the old file, so a crash or a full disk at any
 // moment leaves either the old or the new file.
+//
+// The temporary file is named "." name "." pid "." counter "." nanoseconds
+// ".tmp" after the file it replaces and the process writing it. It has the
+// file's own mode (a new file's: 0666 less the umask) before its first byte,
+// and is readable by nobody else while it is created. The temporary files of
+// the same file that a process no longer running left behind (a save killed
+// half-way) are removed by the next replacement.
 
 #include <string>
 #include <string_view>
@@ -41,8 +48,9 @@ FileStamp stampOf(const std::string& path, int* error = nullptr);
 // file, something that is not a file); empty when it can.
 std::string checkReplaceable(const std::string& path);
 
-// Replaces the file's content (or creates the file) keeping its permissions.
-// Returns an empty text on success, else the reason for the user.
+// Replaces the file's content (or creates the file) keeping its permissions;
+// the folder is synced after the rename. Returns an empty text on success,
+// else the reason for the user.
 std::string replaceFile(const std::string& path, std::string_view bytes);
 
 } // namespace tf

@@ -42,6 +42,16 @@ std::size_t utf8Length(const char* text, std::size_t left) {
     return length;
 }
 
+// Writes out what the converter holds back and returns it to its initial
+// state.
+void flush(iconv_t handle, std::string& out) {
+    char chunk[64];
+    char* outPtr = chunk;
+    std::size_t outLeft = sizeof chunk;
+    ::iconv(handle, nullptr, nullptr, &outPtr, &outLeft);
+    out.append(chunk, static_cast<std::size_t>(outPtr - chunk));
+}
+
 // Converts text; a piece the target cannot take is replaced by `replacement`
 // and the conversion goes on after it. Returns how many were replaced.
 std::size_t convert(const char* to, const char* from, const std::string& text, bool fromUtf8,
@@ -72,18 +82,17 @@ std::size_t convert(const char* to, const char* from, const std::string& text, b
         if (error == E2BIG) {
             continue;
         }
-        // An unconvertible or invalid character, or a cut one at the end.
+        // An unconvertible or invalid character, or a cut one at the end. The
+        // converters of Hebrew and Vietnamese hold a letter back until they
+        // know whether an accent follows: it goes out before the marker.
+        flush(handle, out);
         const std::size_t skip = fromUtf8 ? utf8Length(in, inLeft) : 1;
         out.append(replacement);
         ++replaced;
         in += skip;
         inLeft -= skip;
-        ::iconv(handle, nullptr, nullptr, nullptr, nullptr);
     }
-    char* outPtr = chunk;
-    std::size_t outLeft = sizeof chunk;
-    ::iconv(handle, nullptr, nullptr, &outPtr, &outLeft);
-    out.append(chunk, static_cast<std::size_t>(outPtr - chunk));
+    flush(handle, out);
     return replaced;
 }
 
@@ -95,6 +104,8 @@ const char* codePageOfCharset(int charset) {
         return "WINDOWS-31J"; // 932
     case 129:
         return "CP949";
+    case 130:
+        return "JOHAB";
     case 134:
         return "WINDOWS-936";
     case 136:
@@ -137,6 +148,13 @@ std::string fromCodePage(const std::string& bytes, int charset) {
 bool fitsCodePage(const std::string& utf8, int charset) {
     std::string out;
     return convert(codePageOfCharset(charset), "UTF-8", utf8, true, "?", out) == 0;
+}
+
+std::string storedBytesFor(const std::string& stored, const std::string& shownUtf8, int charset) {
+    if (fromCodePage(stored, charset) == shownUtf8) {
+        return stored;
+    }
+    return toCodePage(shownUtf8, charset);
 }
 
 } // namespace tf

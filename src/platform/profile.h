@@ -1,8 +1,10 @@
 #pragma once
 // Profile (INI) file functions with the results of the Windows functions of the
 // same names: the drawing file is read and written only through these.
-// Strings are raw bytes; the caller converts text values to and from the
-// drawing's code page.
+// Strings are raw bytes: text values are the drawing's code-page bytes, which
+// the program keeps as they are. A write whose section or key name the read
+// would not find again (see makeEdit, platform/profile_store.h) fails and
+// changes nothing.
 
 #include <cstdint>
 

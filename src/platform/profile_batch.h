@@ -31,8 +31,9 @@ public:
     bool empty() const { return m_ops.empty(); }
     // Writes the collected changes; a successful apply empties the batch, a
     // failed one keeps it. A name that could not be read back as written
-    // (an empty key, a key starting with "[" or ";", a line break) fails the
-    // whole batch before the file is touched.
+    // (an empty key, a key starting with "[" or ";" or holding "=", a section
+    // holding "]", a name starting or ending with a tab, a line break) fails
+    // the whole batch before the file is touched.
     ProfileResult apply();
 
 private:

@@ -24,6 +24,16 @@ std::optional<Edit> makeEdit(std::string_view section, const std::optional<std::
         error = "A section name holds a line break.";
         return std::nullopt;
     }
+    // The reader ends a section's name at the first "]" and trims it of every
+    // blank, where a caller's name loses only its spaces.
+    if (edit.section.find(']') != std::string::npos) {
+        error = "A section name cannot hold \"]\".";
+        return std::nullopt;
+    }
+    if (trimBlanks(edit.section).size() != edit.section.size()) {
+        error = "A section name cannot start or end with a tab or a vertical tab.";
+        return std::nullopt;
+    }
     if (key) {
         const std::string_view name = trimSpaces(*key);
         const std::string_view visible = trimBlanks(name);
@@ -39,6 +49,16 @@ std::optional<Edit> makeEdit(std::string_view section, const std::optional<std::
         }
         if (hasLineBreak(name)) {
             error = "A key name holds a line break.";
+            return std::nullopt;
+        }
+        // The reader ends a key's name at the first "=" and trims it of every
+        // blank.
+        if (name.find('=') != std::string_view::npos) {
+            error = "A key name cannot hold \"=\".";
+            return std::nullopt;
+        }
+        if (visible.size() != name.size()) {
+            error = "A key name cannot start or end with a tab or a vertical tab.";
             return std::nullopt;
         }
         edit.key = std::string(name);

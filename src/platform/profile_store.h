@@ -19,7 +19,7 @@
 namespace tf::profile {
 
 // One write: no key deletes the section, no value deletes the key. Names are
-// trimmed of spaces and checked by checkEdit.
+// trimmed of spaces and checked by makeEdit.
 struct Edit {
     std::string section;
     std::optional<std::string> key;
@@ -27,7 +27,9 @@ struct Edit {
 };
 
 // Builds an edit from a caller's arguments; the text says why it cannot be
-// written (a name that would not read back as a key, a line break).
+// written. Every name the reader would not find again is refused: an empty
+// key, a key starting with "[" or ";" or holding "=", a section holding "]",
+// a name starting or ending with a tab or vertical tab, a line break.
 std::optional<Edit> makeEdit(std::string_view section, const std::optional<std::string_view>& key,
                              const std::optional<std::string_view>& value, std::string& error);
 

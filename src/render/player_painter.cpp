@@ -4,7 +4,6 @@
 #include "render/canvas_painter.h"
 
 #include "gx/gx.h"
-#include "platform/codepage.h"
 #include "platform/raster_ops.h"
 #include "platform/rounding.h"
 #include "render/body_figure.h"
@@ -12,20 +11,15 @@
 
 namespace tf {
 
-namespace {
-
-// The library reads its strings in the system's ANSI code page.
-constexpr int kLibraryCharset = 0;
-
-} // namespace
-
 void CanvasPainter::drawPlayer(float x, float y, Rgb fill, const std::string& label,
                                Rgb labelColour) {
     const int cx = roundHalfEven(x);
     const int cy = roundHalfEven(y);
-    const std::string ansi = toCodePage(label, kLibraryCharset);
-    const gx::Result r = gx::drawPlayerC(&m_canvas, &m_work.pMask, &m_work.p, &m_work.pKrugMask,
-                                         &m_work.pKrug, cx, cy, fill, ansi.c_str(), labelColour);
+    // The label is the drawing file's bytes; the library shows them in the
+    // drawing's character set, as the canvas texts are shown.
+    const gx::Result r =
+        gx::drawPlayerC(&m_canvas, &m_work.pMask, &m_work.p, &m_work.pKrugMask, &m_work.pKrug, cx,
+                        cy, fill, label.c_str(), m_drawing.fontCharset, labelColour);
     if (r == 0) {
         showDrawingError("Drawing error.");
     }
@@ -74,10 +68,10 @@ void CanvasPainter::drawBody(std::string_view listKey, int index) {
     m_work.bodyTmp1 = art::ilptshirt(images.shirt);
     m_work.body = art::ilpmask(images.mask);
 
-    const std::string ansi = toCodePage(label, kLibraryCharset);
-    const gx::Result r = gx::drawBodyC(&m_canvas, &m_work.bodyTmp, &m_work.bodyTmp1, &m_work.body,
-                                       skin, team, images.rotation, roundHalfEven(at.x),
-                                       roundHalfEven(at.y), ansi.c_str(), labelColour);
+    const gx::Result r =
+        gx::drawBodyC(&m_canvas, &m_work.bodyTmp, &m_work.bodyTmp1, &m_work.body, skin, team,
+                      images.rotation, roundHalfEven(at.x), roundHalfEven(at.y), label.c_str(),
+                      m_drawing.fontCharset, labelColour);
     if (r == 0) {
         showDrawingError("Low level Drawing error.");
     }

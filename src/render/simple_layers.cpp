@@ -3,6 +3,7 @@
 
 #include "render/canvas_painter.h"
 
+#include "platform/codepage.h"
 #include "platform/raster_ops.h"
 #include "platform/rounding.h"
 
@@ -65,10 +66,13 @@ void CanvasPainter::drawTexts() {
     const int wholeSize = roundHalfEven(before.size);
     const Rgb fore = m_canvas.foreColor();
 
-    m_canvas.setFontCharset(m_drawing.fontCharset);
+    // The texts are the file's bytes: shown in the drawing's character set
+    // as it is now.
+    const int charset = m_drawing.fontCharset;
+    m_canvas.setFontCharset(charset);
     for (const TextRecord& t : m_scene.texts) {
-        const QString text = QString::fromStdString(t.text);
-        m_canvas.setFontName(QString::fromStdString(t.fontName));
+        const QString text = QString::fromStdString(fromCodePage(t.text, charset));
+        m_canvas.setFontName(QString::fromStdString(fromCodePage(t.fontName, charset)));
         m_canvas.setFontSize(t.size);
         m_canvas.setForeColor(t.color);
         m_canvas.setFontBold(t.bold);

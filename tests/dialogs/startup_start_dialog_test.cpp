@@ -78,6 +78,7 @@ TEST_F(StartDialogTest, SavedDrawingOpensFromTheFilesFolder) {
     const QString drawing = path("Files/play.rzf");
     QFile f(drawing);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(bannerText()) + "[Config]\r\nline=1\r\n");
     f.close();
     StartDialog& d = load();
     m_services.queueFile(drawing);
@@ -111,6 +112,65 @@ TEST_F(StartDialogTest, SavedDrawingThatIsMissingOrCancelledKeepsTheDialog) {
     EXPECT_EQ(d.Command3_Click(), StartDialog::Next::Stay);
     EXPECT_TRUE(d.drawingFile().isEmpty());
     EXPECT_TRUE(m_services.messages().empty());
+}
+
+TEST_F(StartDialogTest, FilesThatAreNoDrawingAreRefusedAndLeftAlone) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const QString data = QStringLiteral(TACTIFORM_TEST_DATA);
+    const Case cases[] = {
+        {"a PNG picture renamed", fileBytes(data + "/startup/not_a_drawing.rzf")},
+        {"binary garbage", fileBytes(data + "/profile/binary_garbage.rzf")},
+        {"a drawing holding NUL bytes", QByteArray("[Config]\r\nline=1\r\n\0\0", 21)},
+        {"the banner alone", QByteArray::fromStdString(bannerText())},
+        {"an empty file", QByteArray()},
+        {"text without a drawing's section", "[Other]\r\nConfig=1\r\n; [Frame1]\r\n"},
+    };
+    for (const Case& c : cases) {
+        const QString drawing = path("Files/picture.rzf");
+        QFile f(drawing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << c.what;
+        f.write(c.bytes);
+        f.close();
+        const std::size_t shown = m_services.messages().size();
+        StartDialog& d = load();
+        m_services.queueFile(drawing);
+        EXPECT_EQ(d.Command3_Click(), StartDialog::Next::Stay) << c.what;
+        EXPECT_TRUE(d.drawingFile().isEmpty()) << c.what;
+        ASSERT_EQ(m_services.messages().size(), shown + 1) << c.what;
+        const MessageRequest& m = m_services.messages()[shown];
+        EXPECT_EQ(m.text, "picture.rzf is not a Tactiform drawing.") << c.what;
+        EXPECT_EQ(m.title, "Tactiform");
+        EXPECT_EQ(m.icon, MsgIcon::Warning);
+        EXPECT_EQ(fileBytes(drawing), c.bytes) << c.what;
+    }
+}
+
+TEST_F(StartDialogTest, DrawingsOfEveryLayoutOpen) {
+    // Sections are found as the profile functions find them.
+    const QByteArray cases[] = {
+        "[Config]\r\n",
+        "[Frame1]\r\nframe=1\r\n",
+        "  [ config ]  \rline=1\r",
+        "\xEF\xBB\xBF[FRAME1]\nframe=1",
+        QByteArray::fromStdString(bannerText()) + "[Config]\r\nNotes1=\xE8\x81\r\n",
+        // An older drawing whose banner holds NUL bytes.
+        fileBytes(QStringLiteral(TACTIFORM_TEST_DATA "/profile/old_style.rzf")),
+    };
+    for (const QByteArray& bytes : cases) {
+        ASSERT_FALSE(bytes.isEmpty());
+        const QString drawing = path("Files/play.rzf");
+        QFile f(drawing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        StartDialog& d = load();
+        m_services.queueFile(drawing);
+        EXPECT_EQ(d.Command3_Click(), StartDialog::Next::MainWindow) << bytes.toStdString();
+        EXPECT_TRUE(m_services.messages().empty());
+    }
 }
 
 TEST_F(StartDialogTest, NewDrawingGetsExactlyTheBanner) {

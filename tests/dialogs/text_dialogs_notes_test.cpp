@@ -6,6 +6,7 @@
 #include "dialogs/frm_notes.h"
 #include "dialogs/text_box_widgets.h"
 #include "dialogs/title_form.h"
+#include "platform/codepage.h"
 #include "resources/string_table.h"
 #include "support/modal_watchdog.h"
 #include "support/required_fonts.h"
@@ -102,6 +103,31 @@ TEST_F(NotesDialogTest, SavingASequenceWithoutANoteWritesTheDefault) {
     store("Notes3", "press");
     storeNoteOfShownSequence(services, state, kEnglishBase);
     EXPECT_EQ(stored("Notes3"), "press");
+}
+
+TEST_F(NotesDialogTest, StoredBytesComeBackUnchangedAfterAFontChange) {
+    // "čačak" and bytes that windows-1250 leaves undefined.
+    const std::string note = "\xE8"
+                             "a\xE8"
+                             "ak \x81\x98";
+    store("font", "Arial,238,");
+    store("Notes1", note);
+    storeNoteOfShownSequence(services, state, kEnglishBase);
+    EXPECT_EQ(stored("Notes1"), note);
+
+    NotesForm form(services, state, kEnglishBase);
+    form.Form_Load();
+    EXPECT_EQ(form.text2().text.toStdString(), fromCodePage(note, 238));
+    FontChoice cyrillic;
+    cyrillic.name = "Arial";
+    cyrillic.charset = 204;
+    services.queueFont(cyrillic);
+    form.cmdFont_Click();
+    EXPECT_EQ(form.text2().text.toStdString(), fromCodePage(note, 204));
+    form.Form_Unload();
+    EXPECT_EQ(stored("Notes1"), note);
+    storeNoteOfShownSequence(services, state, kEnglishBase);
+    EXPECT_EQ(stored("Notes1"), note);
 }
 
 TEST_F(NotesDialogTest, StoredNoteIsShownAndWrittenBackWhenClosed) {

@@ -116,12 +116,21 @@ TEST(TextDialogsHeadline, RowsAreJoinedByByte174AndComeBack) {
         {"cyrillic rows", QStringLiteral("\u0411\r\n\u0444"), 204, "\xC1\xAE\xF4"},
         // The second byte of this Japanese character is 0xAE: no break there.
         {"japanese trail byte", QStringLiteral("\u3050\r\nx"), 128, "\x82\xAE\xAEx"},
+        {"johab rows", QStringLiteral("\uD55C\r\nx"), 130, "\xD0\x65\xAEx"},
     };
     for (const HeadlineCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(encodeHeadlineBytes(c.description, c.charset), c.stored);
         EXPECT_EQ(decodeHeadlineBytes(c.stored, c.charset), c.description);
     }
+}
+
+TEST(TextDialogsHeadline, JohabRowsAreSplitAsTheyAreStored) {
+    // A letter Johab does not hold is stored as "?", never as a byte that the
+    // split would take for the first byte of a Korean character.
+    EXPECT_EQ(encodeHeadlineBytes(QStringLiteral("\u00A6\r\nx"), 130), "?\xAEx");
+    EXPECT_EQ(splitHeadlineBytes("?\xAEx", 130), (std::vector<std::string>{"?", "x"}));
+    EXPECT_EQ(decodeHeadlineBytes("\xD0\x65\xAE\xAE", 130), QStringLiteral("\uD55C\r\n\r\n"));
 }
 
 TEST(TextDialogsHeadline, CharactersStoredAsTheSeparatorAreKnown) {

@@ -4,7 +4,9 @@
 #include "text_dialogs_fixture.h"
 
 #include "dialogs/frm_title.h"
+#include "dialogs/headline.h"
 #include "dialogs/text_box_widgets.h"
+#include "platform/codepage.h"
 #include "resources/string_table.h"
 #include "support/modal_watchdog.h"
 #include "support/required_fonts.h"
@@ -342,6 +344,40 @@ TEST_F(TitleDialogTest, ChangedCharsetShowsTheSameStoredBytes) {
     dialog.form().Form_Unload();
     EXPECT_EQ(stored("txtTitle"), "\xC8"
                                   "air");
+}
+
+TEST_F(TitleDialogTest, StoredBytesComeBackUnchangedAfterAFontChange) {
+    // "čačak" and a byte that windows-1250 leaves undefined, in the title and
+    // in both rows of the description.
+    const std::string title = "\xE8"
+                              "a\xE8"
+                              "ak\x81";
+    const std::string head = "\xE8"
+                             "a\x81\xAE"
+                             "x\x98";
+    store("font", "Arial,238,");
+    store("txtTitle", title);
+    store("txtHead", head);
+    FontChoice cyrillic;
+    cyrillic.name = "Arial";
+    cyrillic.charset = 204;
+    services.queueFont(cyrillic);
+    mnuEditTitle_Click(services, state, kEnglishBase, nullptr, {}, [&](frmTitle& dialog) {
+        EXPECT_EQ(dialog.form().text1().text.toStdString(), fromCodePage(title, 238));
+        dialog.form().cmdFont_Click();
+        EXPECT_EQ(state.fontCharset, 204);
+        EXPECT_EQ(dialog.form().text1().text.toStdString(), fromCodePage(title, 204));
+        EXPECT_EQ(dialog.form().text2().text, decodeHeadlineBytes(head, 204));
+    });
+    EXPECT_EQ(stored("txtTitle"), title);
+    EXPECT_EQ(stored("txtHead"), head);
+
+    // An edit stores what is typed, encoded in the set of the moment.
+    mnuEditTitle_Click(services, state, kEnglishBase, nullptr, {}, [&](frmTitle& dialog) {
+        dialog.form().setText1(QStringLiteral("\u0418\u0433"));
+    });
+    EXPECT_EQ(stored("txtTitle"), "\xC8\xE3");
+    EXPECT_EQ(stored("txtHead"), head);
 }
 
 } // namespace

@@ -73,7 +73,10 @@ SceneLists fullSequence() {
                TextRecord{"Break!", 200, 50.5f, "Arial", 12, 255, true, false, true, false});
     appendText(s.texts,
                TextRecord{"1, 2, 3 go", 10, 25, "Courier New", 9, 0, false, true, false, true});
-    appendText(s.texts, TextRecord{"Šut, pa đak", 1, 2, "Tahoma", 30, 65535});
+    // "Šut, pa đak" as windows-1250 bytes.
+    appendText(s.texts, TextRecord{"\x8Aut, pa \xF0"
+                                   "ak",
+                                   1, 2, "Tahoma", 30, 65535});
     return s;
 }
 
@@ -104,30 +107,65 @@ TEST(SequenceRoundTrip, EveryFieldReadsBack) {
     EXPECT_TRUE(writer.services.messages().empty());
 }
 
-TEST(SequenceRoundTrip, TextsAreStoredInTheDrawingsCodePage) {
+TEST(SequenceRoundTrip, TextsKeepTheFilesBytesWhateverTheCharacterSet) {
+    // A save of a sequence nobody edited writes every text back byte for byte:
+    // after a change of the character set, with bytes the code page leaves
+    // undefined, and in a double-byte code page.
+    struct Case {
+        const char* what;
+        std::string text; // the bytes of the note and of the text object
+        int loadCharset;
+        int saveCharset;
+    };
+    const Case cases[] = {
+        {"cacak 238 then 204",
+         "\xE8"
+         "a\xE8"
+         "ak",
+         238, 204},
+        {"undefined byte under 238",
+         "a\x81"
+         "b",
+         238, 238},
+        {"undefined byte after a change to 1252",
+         "a\x81"
+         "b\x8D",
+         238, 0},
+        {"Shift-JIS under 128",
+         "\x83\x5C\x82\xA0"
+         "x",
+         128, 128},
+        {"Big5 read as 1250", "\xA6\x7C\xAE\xAE", 136, 238},
+    };
+    for (const Case& c : cases) {
+        const std::string original = crlf({"[Config]", "Notes1=" + c.text, "[Frame1]", "frame=1",
+                                           "txtPic0=" + c.text + ",5,6,Arial,10,0,0,0,0,0,"});
+        TempDrawing d(original);
+        Store s(d.path(), c.loadCharset);
+        s.store.loadFrame(1);
+        ASSERT_EQ(s.scene.texts.size(), 1u) << c.what;
+        EXPECT_EQ(s.scene.texts[0].text, c.text) << c.what;
+        s.state.fontCharset = c.saveCharset;
+        ASSERT_TRUE(s.store.saveFrame(1, false)) << c.what;
+        EXPECT_EQ(d.bytes(), original) << c.what;
+    }
+}
+
+TEST(SequenceRoundTrip, TextsInMemoryAreWrittenAsTheyStand) {
     TempDrawing d;
     Store writer(d.path(), 238);
-    appendText(writer.scene.texts, TextRecord{"Čačak, Šabac", 5, 6, "Arial", 10});
+    // "Čačak, Šabac" in windows-1250: a "," inside a text stays one field.
+    const std::string cacak = "\xC8"
+                              "a\xE8"
+                              "ak, \x8A"
+                              "abac";
+    appendText(writer.scene.texts, TextRecord{cacak, 5, 6, "Arial", 10});
     ASSERT_TRUE(writer.store.saveFrame(1, false));
-    const std::string bytes = d.bytes();
-    EXPECT_NE(bytes.find("txtPic0=\xC8"
-                         "a\xE8"
-                         "ak, \x8A"
-                         "abac,5,6,Arial,10,"),
-              std::string::npos);
+    EXPECT_NE(d.bytes().find("txtPic0=" + cacak + ",5,6,Arial,10,"), std::string::npos);
 
-    Store reader(d.path(), 238);
+    Store reader(d.path(), 204);
     reader.store.loadFrame(1);
     EXPECT_EQ(reader.scene.texts, writer.scene.texts);
-
-    // Cyrillic has no place in windows-1250: it is stored as "?" and nothing
-    // else of the value is disturbed.
-    Store cyrillic(d.path(), 238);
-    appendText(cyrillic.scene.texts, TextRecord{"Шут", 5, 6, "Arial", 10});
-    ASSERT_TRUE(cyrillic.store.saveFrame(1, false));
-    cyrillic.store.loadFrame(1);
-    EXPECT_EQ(cyrillic.scene.texts[0].text, "???");
-    EXPECT_EQ(cyrillic.scene.texts[0].size, 10);
 }
 
 TEST(DrawingFiles, SerbianLatinFixture) {
@@ -136,9 +174,14 @@ TEST(DrawingFiles, SerbianLatinFixture) {
     Store s(d.path(), 238);
     s.store.loadFrame(1);
     ASSERT_TRUE(hasPlayers(s.scene.offPlayers));
-    EXPECT_EQ(s.scene.offPlayers[0].txt, "Š1");
-    EXPECT_EQ(s.scene.defPlayers[0].txt, "Ž");
-    EXPECT_EQ(s.scene.texts[0].text, "Čačak đak");
+    // The labels and texts are the file's windows-1250 bytes.
+    EXPECT_EQ(s.scene.offPlayers[0].txt, "\x8A"
+                                         "1");
+    EXPECT_EQ(s.scene.defPlayers[0].txt, "\x8E");
+    EXPECT_EQ(s.scene.texts[0].text, "\xC8"
+                                     "a\xE8"
+                                     "ak \xF0"
+                                     "ak");
     // The note is kept, letters and "," included, through a save.
     ASSERT_TRUE(s.store.saveFrame(1, false));
     EXPECT_NE(d.bytes().find("Notes1=\x8Aut iz skoka, pa odbrana\r\n"), std::string::npos);

@@ -134,15 +134,15 @@ TEST(TextReader, Values) {
     }
 }
 
-TEST(TextReader, TextsAreReadFromTheDrawingsCodePage) {
+TEST(TextReader, TextsAreTheFilesBytes) {
     TempDrawing d;
-    // "Šđ" and the face in windows-1250 bytes.
+    // "Šđ" in windows-1250 bytes stays those bytes.
     auto f = drawingOf(d, {"[Frame1]", "txtPic0=\x8A\xF0,1,2,Arial,8,0,0,0,0,0,",
                            "txtPic1=no record", "txtPic2=x,3,4,Arial,8,0,0,0,0,0,"});
     TextList texts;
     readTexts(f, 1, texts);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0].text, "\xC5\xA0\xC4\x91");
+    EXPECT_EQ(texts[0].text, "\x8A\xF0");
     EXPECT_EQ(texts[1].text, "x");
 }
 

@@ -213,11 +213,11 @@ TEST(LoadFrame, MissingSectionResetsObjectsAndKeepsPlayers) {
 TEST(Notes, NoteForSave) {
     TempDrawing d(crlf(
         {"[Config]", "Notes1=first", "Notes2=", "Notes3=" + std::string(600, 'n'), "Notes4=\x8A"}));
-    EXPECT_EQ(noteForSave(d.path(), 1, 238), "first");
-    EXPECT_EQ(noteForSave(d.path(), 2, 238), "your comment here...");
-    EXPECT_EQ(noteForSave(d.path(), 9, 238), "your comment here...");
-    EXPECT_EQ(noteForSave(d.path(), 3, 238), std::string(498, 'n'));
-    EXPECT_EQ(noteForSave(d.path(), 4, 238), "\xC5\xA0");
+    EXPECT_EQ(noteForSave(d.path(), 1), "first");
+    EXPECT_EQ(noteForSave(d.path(), 2), "your comment here...");
+    EXPECT_EQ(noteForSave(d.path(), 9), "your comment here...");
+    EXPECT_EQ(noteForSave(d.path(), 3), std::string(498, 'n'));
+    EXPECT_EQ(noteForSave(d.path(), 4), "\x8A"); // the file's bytes
     EXPECT_EQ(noteKey(12), "Notes12");
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Saved drawings open from the start dialog: a proper one, a damaged one and a
-# file that is no drawing at all. Each opens a window of the program without
-# a crash, and opening changes nothing in the file.
+# Saved drawings open from the start dialog: a proper one and a damaged one
+# (wild values, still text) each open a window of the program without a crash;
+# a file holding binary data and a picture renamed are no drawings: they are
+# refused with a message and the start dialog stays. Opening or refusing
+# changes nothing in the file.
 source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
 
 export TACTIFORM_SPLASH_MS=300
@@ -44,6 +46,38 @@ open_drawing() {
     e2e_stop_program
 }
 
+refuse_drawing() {
+    local name=$1
+    local drawing="$E2E_TMP/drawings/$name"
+    mkdir -p "$(dirname "$drawing")"
+    cp "$E2E_DATA/startup/$name" "$drawing"
+
+    e2e_start_program
+    local start
+    start=$(e2e_wait_window '^Tactiform - Basketball$')
+    e2e_key "$start" Return
+    local dialog
+    dialog=$(e2e_wait_window '^Select existing game$')
+    e2e_type "$dialog" "$drawing"
+    e2e_key "$dialog" Return
+
+    # The message names the file; the start dialog stays behind it.
+    local message
+    message=$(e2e_wait_window '^Tactiform$')
+    e2e_window_shot "$message" "$E2E_TMP/refused-$name.png"
+    visible '.' | grep -qx "$start" || e2e_fail "$name: the start dialog closed"
+    e2e_key "$message" Return
+    e2e_wait_window_closed "$message"
+    sleep 1
+    e2e_program_running || e2e_fail "$name: the program ended after refusing the file"
+    visible '.' | grep -qx "$start" || e2e_fail "$name: the start dialog is gone"
+    [ -z "$(visible '^Tactiform$')" ] || e2e_fail "$name: a drawing window opened"
+    cmp -s "$E2E_DATA/startup/$name" "$drawing" || e2e_fail "$name: refusing changed the file"
+    e2e_log "$name: refused"
+    e2e_stop_program
+}
+
 open_drawing saved.rzf
-open_drawing damaged.rzf
-open_drawing not_a_drawing.rzf
+open_drawing damaged_text.rzf
+refuse_drawing damaged.rzf
+refuse_drawing not_a_drawing.rzf

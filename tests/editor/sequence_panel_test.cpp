@@ -83,6 +83,36 @@ TEST_F(SequencePanelTest, DeleteInTheMiddleRenumbersLaterSequencesAndNotes) {
     EXPECT_EQ(clockStops, 0);
 }
 
+TEST_F(SequencePanelTest, DeleteRenumbersCrOnlyAndMixedCaseDrawings) {
+    // The same drawing with CR-only line ends, and with lower-case headers,
+    // upper-case note keys and blanks around "=" in a CR LF file: the pass
+    // finds what the profile functions find.
+    const QByteArray crlf = readAll(QString(TACTIFORM_TEST_DATA) + "/editor/five.rzf");
+    QByteArray crOnly = crlf;
+    crOnly.replace("\r\n", "\r");
+    QByteArray mixed = crlf;
+    for (int n = 1; n <= 5; ++n) {
+        const QByteArray num = QByteArray::number(n);
+        mixed.replace("[Frame" + num + "]", "[frame" + num + "]");
+        mixed.replace("frame=" + num + "\r\n", "frame = " + num + "\r\n");
+        mixed.replace("Notes" + num + "=", "NOTES" + num + "=");
+    }
+    for (const QByteArray& content : {crOnly, mixed}) {
+        open(content, 3);
+        panel->seqDel_Click();
+        EXPECT_EQ(panel->txtSeq(), "3 of 4");
+        EXPECT_FLOAT_EQ(scene.offPlayers[0].x, 40); // the old sequence 4
+        EXPECT_EQ(key(file(), "Frame3", "off0"), "40,100");
+        EXPECT_EQ(key(file(), "Frame4", "frame"), "4");
+        EXPECT_EQ(key(file(), "Frame4", "off0"), "50,100");
+        EXPECT_EQ(key(file(), "Frame5", "frame"), "<none>");
+        EXPECT_EQ(key(file(), "Config", "Notes3"), "fourth");
+        EXPECT_EQ(key(file(), "Config", "Notes4"), "fifth");
+        EXPECT_EQ(key(file(), "Config", "Notes5"), "<none>");
+        EXPECT_TRUE(services.messages().empty());
+    }
+}
+
 TEST_F(SequencePanelTest, DeleteTheLastShowsTheOneBefore) {
     openFixture(5);
     panel->seqDel_Click();

@@ -27,7 +27,7 @@ struct Figure {
     }
 
     Result draw(int rotation, const char* label = "", int x = 25, int y = 25) {
-        return drawBodyC(&canvas, &skin, &shirt, &mask, kSkin, kTeam, rotation, x, y, label,
+        return drawBodyC(&canvas, &skin, &shirt, &mask, kSkin, kTeam, rotation, x, y, label, 0,
                          kBlack);
     }
 
@@ -209,15 +209,18 @@ TEST(DrawBodyC, BadArgumentsFailAndPaintNothing) {
     const QImage before = f.canvas.snapshot();
     const QImage small = f.skin.copy(0, 0, 49, 50);
     const QImage null;
-    EXPECT_EQ(drawBodyC(nullptr, &f.skin, &f.shirt, &f.mask, kSkin, kTeam, 0, 0, 0, "1", 0), 0);
-    EXPECT_EQ(drawBodyC(&f.canvas, nullptr, &f.shirt, &f.mask, kSkin, kTeam, 0, 0, 0, "1", 0), 0);
-    EXPECT_EQ(drawBodyC(&f.canvas, &f.skin, nullptr, &f.mask, kSkin, kTeam, 0, 0, 0, "1", 0), 0);
-    EXPECT_EQ(drawBodyC(&f.canvas, &f.skin, &f.shirt, nullptr, kSkin, kTeam, 0, 0, 0, "1", 0), 0);
-    EXPECT_EQ(drawBodyC(&f.canvas, &small, &f.shirt, &f.mask, kSkin, kTeam, 0, 0, 0, "1", 0), 0);
-    EXPECT_EQ(drawBodyC(&f.canvas, &f.skin, &null, &f.mask, kSkin, kTeam, 0, 0, 0, "1", 0), 0);
-    EXPECT_EQ(drawBodyC(&f.canvas, &f.skin, &f.shirt, &f.mask, kSkin, kTeam, 45, 0, 0, "1", 0), 0);
-    EXPECT_EQ(drawBodyC(&f.canvas, &f.skin, &f.shirt, &f.mask, kSkin, kTeam, 0, 0, 0, nullptr, 0),
+    EXPECT_EQ(drawBodyC(nullptr, &f.skin, &f.shirt, &f.mask, kSkin, kTeam, 0, 0, 0, "1", 0, 0), 0);
+    EXPECT_EQ(drawBodyC(&f.canvas, nullptr, &f.shirt, &f.mask, kSkin, kTeam, 0, 0, 0, "1", 0, 0),
               0);
+    EXPECT_EQ(drawBodyC(&f.canvas, &f.skin, nullptr, &f.mask, kSkin, kTeam, 0, 0, 0, "1", 0, 0), 0);
+    EXPECT_EQ(drawBodyC(&f.canvas, &f.skin, &f.shirt, nullptr, kSkin, kTeam, 0, 0, 0, "1", 0, 0),
+              0);
+    EXPECT_EQ(drawBodyC(&f.canvas, &small, &f.shirt, &f.mask, kSkin, kTeam, 0, 0, 0, "1", 0, 0), 0);
+    EXPECT_EQ(drawBodyC(&f.canvas, &f.skin, &null, &f.mask, kSkin, kTeam, 0, 0, 0, "1", 0, 0), 0);
+    EXPECT_EQ(drawBodyC(&f.canvas, &f.skin, &f.shirt, &f.mask, kSkin, kTeam, 45, 0, 0, "1", 0, 0),
+              0);
+    EXPECT_EQ(
+        drawBodyC(&f.canvas, &f.skin, &f.shirt, &f.mask, kSkin, kTeam, 0, 0, 0, nullptr, 0, 0), 0);
     EXPECT_EQ(f.canvas.image(), before);
 }
 

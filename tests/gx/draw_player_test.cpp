@@ -23,7 +23,7 @@ struct TokenBitmaps {
     TokenBitmaps() { pKrugMask.pixels() = art::rasterImage(QStringLiteral("pKrugMask")); }
 
     Result draw(const char* label, Rgb fill = kBlue, Rgb text = kYellow) {
-        return drawPlayerC(&canvas, &pMask, &p, &pKrugMask, &pKrug, 10, 20, fill, label, text);
+        return drawPlayerC(&canvas, &pMask, &p, &pKrugMask, &pKrug, 10, 20, fill, label, 0, text);
     }
 };
 
@@ -102,7 +102,7 @@ TEST(DrawPlayerC, ComposedTokenIsDiscRingAndLabelOverTheCourt) {
 TEST(DrawPlayerC, PositionIsNotNeededAndAnyValueIsAccepted) {
     TokenBitmaps t;
     EXPECT_NE(drawPlayerC(&t.canvas, &t.pMask, &t.p, &t.pKrugMask, &t.pKrug, 0x7FFFFFFF,
-                          -0x7FFFFFFF, kBlue, "1", kYellow),
+                          -0x7FFFFFFF, kBlue, "1", 0, kYellow),
               0);
 }
 
@@ -135,19 +135,22 @@ TEST(DrawPlayerC, BadArgumentsFailAndWriteNothing) {
         QImage imageBefore = t.p.snapshot();
         Result r = drawPlayerC(c.noCanvas ? nullptr : &t.canvas, mask, image,
                                c.noRingMask ? nullptr : &t.pKrugMask, c.noRing ? nullptr : &t.pKrug,
-                               10, 20, kBlue, c.noLabel ? nullptr : "1", kYellow);
+                               10, 20, kBlue, c.noLabel ? nullptr : "1", 0, kYellow);
         EXPECT_EQ(r, 0) << c.what;
         EXPECT_EQ(t.pMask.image(), maskBefore) << c.what;
         EXPECT_EQ(t.p.image(), imageBefore) << c.what;
     }
 }
 
-TEST(LabelText, DecodesTheAnsiCodePage) {
-    EXPECT_EQ(decodeAnsi("A1"), QStringLiteral("A1"));
-    EXPECT_EQ(decodeAnsi("\xE9"), QString(QChar(0x00E9)));
-    EXPECT_EQ(decodeAnsi("\x80\x8A"), QString(QChar(0x20AC)) + QChar(0x0160));
-    EXPECT_EQ(decodeAnsi("\x81"), QString(QChar(0xFFFD)));
-    EXPECT_EQ(decodeAnsi(""), QString());
+TEST(LabelText, DecodesTheCodePageOfTheCharacterSet) {
+    EXPECT_EQ(decodeLabel("A1", 0), QStringLiteral("A1"));
+    EXPECT_EQ(decodeLabel("\xE9", 0), QString(QChar(0x00E9)));
+    EXPECT_EQ(decodeLabel("\x80\x8A", 0), QString(QChar(0x20AC)) + QChar(0x0160));
+    EXPECT_EQ(decodeLabel("\x81", 0), QString(QChar(0xFFFD)));
+    EXPECT_EQ(decodeLabel("", 0), QString());
+    // The same bytes in windows-1250 and windows-1251.
+    EXPECT_EQ(decodeLabel("\xC8\xE6", 238), QString(QChar(0x010C)) + QChar(0x0107));
+    EXPECT_EQ(decodeLabel("\xC8\xE6", 204), QString(QChar(0x0418)) + QChar(0x0436));
 }
 
 } // namespace

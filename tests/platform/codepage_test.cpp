@@ -10,12 +10,13 @@ namespace {
 
 TEST(CodePageTest, CharsetTable) {
     const std::pair<int, std::string> cases[] = {
-        {238, "WINDOWS-1250"}, {204, "WINDOWS-1251"}, {0, "WINDOWS-1252"},
-        {1, "WINDOWS-1252"},   {161, "WINDOWS-1253"}, {162, "WINDOWS-1254"},
-        {163, "WINDOWS-1258"}, {177, "WINDOWS-1255"}, {178, "WINDOWS-1256"},
-        {186, "WINDOWS-1257"}, {222, "WINDOWS-874"},  {128, "WINDOWS-31J"},
-        {129, "CP949"},        {134, "WINDOWS-936"},  {136, "CP950"},
-        {-1, "WINDOWS-1252"},  {239, "WINDOWS-1252"}, {100000, "WINDOWS-1252"},
+        {238, "WINDOWS-1250"},    {204, "WINDOWS-1251"}, {0, "WINDOWS-1252"},
+        {1, "WINDOWS-1252"},      {161, "WINDOWS-1253"}, {162, "WINDOWS-1254"},
+        {163, "WINDOWS-1258"},    {177, "WINDOWS-1255"}, {178, "WINDOWS-1256"},
+        {186, "WINDOWS-1257"},    {222, "WINDOWS-874"},  {128, "WINDOWS-31J"},
+        {129, "CP949"},           {130, "JOHAB"},        {134, "WINDOWS-936"},
+        {136, "CP950"},           {-1, "WINDOWS-1252"},  {239, "WINDOWS-1252"},
+        {100000, "WINDOWS-1252"},
     };
     for (const auto& [charset, name] : cases) {
         EXPECT_EQ(tf::codePageOfCharset(charset), name) << charset;
@@ -73,6 +74,37 @@ TEST(CodePageTest, UndefinedBytesBecomeReplacementCharacters) {
         all.push_back(static_cast<char>(b));
     }
     EXPECT_EQ(tf::fromCodePage(all, 204), all);
+}
+
+TEST(CodePageTest, LetterBeforeAnUndefinedByteIsKept) {
+    // Hebrew and Vietnamese hold a letter back until they know whether an
+    // accent follows; an undefined byte after it must not swallow it.
+    const std::string replacement = "\xEF\xBF\xBD";
+    struct Case {
+        std::string bytes;
+        int charset;
+        std::string utf8;
+    } const cases[] = {
+        {"Hoa\x81!", 163, "Hoa" + replacement + "!"},
+        {"a\xEC\x81", 163, "\xC3\xA1" + replacement}, // a with its acute, then the marker
+        {"\xF9\xFF\xEB", 177, "\xD7\xA9" + replacement + "\xD7\x9B"},
+        {"\xE0\xCA", 177, "\xD7\x90" + replacement}, // 0xCA is undefined in windows-1255
+        {"Hoa", 163, "Hoa"},
+        {"a\xCC", 163, "\xC3\xA0"}, // an accent at the end joins its letter
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tf::fromCodePage(c.bytes, c.charset), c.utf8) << c.charset;
+    }
+}
+
+TEST(CodePageTest, JohabIsConvertedAsJohab) {
+    // Hangul "han" (U+D55C) is 0xD065 in Johab and 0xC7D1 in the unified
+    // Hangul code page.
+    EXPECT_EQ(tf::toCodePage("\xED\x95\x9C", 130), "\xD0\x65");
+    EXPECT_EQ(tf::fromCodePage("\xD0\x65x", 130), "\xED\x95\x9Cx");
+    EXPECT_TRUE(tf::fitsCodePage("\xED\x95\x9C", 130));
+    // Windows-1252 letters Johab does not hold become "?".
+    EXPECT_EQ(tf::toCodePage("\xC2\xA6", 130), "?");
 }
 
 } // namespace

@@ -137,15 +137,15 @@ TEST(ProfileBatchTest, MixedOperationsGiveTheOneByOneBytes) {
           {"Config", "colorOff", "255"},
           {"Config", "txtOff0", "1"}},
          kDrawing},
-        {"names that read back under another name",
-         {{"a]b", "k", "1"}, {"a]b", "k", "2"}, {"a", "x=y", "3"}, {"a", "x", "4"}},
+        {"unusual names that still read back as written",
+         {{"a[b", "k", "1"}, {"A[B", "k", "2"}, {"a", "x;y", "3"}, {"a", "x]", "4"}},
          "Tactiform drawing\r\n\r\n"
          "[Config]\r\ncolorOff=255\r\ntxtOff0=1\r\nNotes1=first\r\n; kept\r\n"
          "[Frame1]\r\nframe=1\r\noff0=10,20\r\nangleOff0=90\r\nLine0=1,0,0,1,2,\r\n"
          "[frame1]\r\nframe=9\r\n"
          "[Frame2]\nframe=2\nnoequals\nBall0=1,2,\r\n"
-         "[a]b]\r\nk=1\r\nx=4\r\n"
-         "[a]b]\r\nk=2\r\n"},
+         "[a[b]\r\nk=2\r\n"
+         "[a]\r\nx;y=3\r\nx]=4\r\n"},
     };
     for (const MixedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,14 +202,18 @@ TEST(ProfileBatchTest, AnUnwritableNameFailsTheWholeBatch) {
     QTemporaryDir dir;
     const std::string file = dir.filePath("b.rzf").toStdString();
     tf::test::writeBytes(file, "[s]\r\nk=1\r\n");
-    tf::ProfileBatch batch(file);
-    batch.write("s", "k", "2");
-    batch.write("s", " ", "3");
-    const tf::ProfileResult result = batch.apply();
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
-    EXPECT_FALSE(batch.empty());
-    EXPECT_EQ(tf::test::readBytes(file), "[s]\r\nk=1\r\n");
+    // Each name that the reader would not find again fails the batch.
+    for (const auto& [section, key] : std::vector<std::pair<std::string, std::string>>{
+             {"s", " "}, {"s", "x=y"}, {"a]b", "k"}, {"s", "k\t"}, {"s\t", "k"}}) {
+        tf::ProfileBatch batch(file);
+        batch.write("s", "k", "2");
+        batch.write(section, key, "3");
+        const tf::ProfileResult result = batch.apply();
+        EXPECT_FALSE(result.ok) << section << "/" << key;
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_FALSE(batch.empty());
+        EXPECT_EQ(tf::test::readBytes(file), "[s]\r\nk=1\r\n");
+    }
 }
 
 } // namespace

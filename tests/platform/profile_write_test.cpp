@@ -98,6 +98,14 @@ const WriteCase kWriteCases[] = {
     {"key name starting with ;", "[s]\r\n", "s", ";k", "v", false, "[s]\r\n"},
     {"line break in a value", "[s]\r\n", "s", "k", "a\r\n[x]", false, "[s]\r\n"},
     {"line break in a section name", "[s]\r\n", "s\nt", "k", "v", false, "[s]\r\n"},
+    {"key name holding =", "[s]\r\n", "s", "k=x", "v", false, "[s]\r\n"},
+    {"key name ending in a tab", "[s]\r\n", "s", "k\t", "v", false, "[s]\r\n"},
+    {"key name starting with a vertical tab", "[s]\r\n", "s", "\vk", "v", false, "[s]\r\n"},
+    {"section name holding ]", "[s]\r\n", "s]t", "k", "v", false, "[s]\r\n"},
+    {"section name ending in a tab", "[s]\r\n", "s\t", "k", "v", false, "[s]\r\n"},
+    {"deleting with a key name holding =", "[s]\r\nk=x\r\n", "s", "k=x", nullptr, false,
+     "[s]\r\nk=x\r\n"},
+    {"deleting a section whose name holds ]", "[s]\r\n", "s]", nullptr, nullptr, false, "[s]\r\n"},
 };
 
 TEST(ProfileWriteTest, WritesGiveTheWindowsBytes) {
@@ -116,6 +124,35 @@ TEST(ProfileWriteTest, WritesGiveTheWindowsBytes) {
             ASSERT_TRUE(after.has_value());
             EXPECT_EQ(*after, c.after);
         }
+    }
+}
+
+TEST(ProfileWriteTest, RefusedNamesAddNothingWhenRepeated) {
+    // A key "k=x" would be read back as the key "k" with the value "x=v": each
+    // write would add one more line that no read finds.
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("names.rzf").toStdString();
+    tf::test::writeBytes(file, "[s]\r\na=1\r\n");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(WritePrivateProfileStringA("s", "k=x", "v", file.c_str()));
+        EXPECT_FALSE(WritePrivateProfileStringA("s]", "k", "v", file.c_str()));
+        EXPECT_FALSE(WritePrivateProfileStringA("s", "k\t", "v", file.c_str()));
+    }
+    EXPECT_EQ(tf::test::readBytes(file), "[s]\r\na=1\r\n");
+    // Every name that is accepted reads back as written.
+    for (const char* name : {"k x", "k;x", "k]x", "k[", "K", "k\"q\""}) {
+        ASSERT_TRUE(WritePrivateProfileStringA("s", name, "v", file.c_str())) << name;
+        char buffer[16] = {};
+        EXPECT_EQ(GetPrivateProfileStringA("s", name, "", buffer, sizeof buffer, file.c_str()), 1u)
+            << name;
+        EXPECT_STREQ(buffer, "v") << name;
+    }
+    for (const char* section : {"t[x", "t=x", "t;x"}) {
+        ASSERT_TRUE(WritePrivateProfileStringA(section, "k", "w", file.c_str())) << section;
+        EXPECT_EQ(GetPrivateProfileIntA(section, "k", 7, file.c_str()), 0) << section;
+        char buffer[16] = {};
+        GetPrivateProfileStringA(section, "k", "", buffer, sizeof buffer, file.c_str());
+        EXPECT_STREQ(buffer, "w") << section;
     }
 }
 

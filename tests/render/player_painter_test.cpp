@@ -84,6 +84,38 @@ TEST(DrawPlayer, LibraryFailureReportsAndStillComposes) {
     EXPECT_EQ(rig.at(120, 62), rgb(0, 120, 0));
 }
 
+// Labels are the file's bytes, painted in the drawing's character set: a
+// Central European and a Cyrillic label are their letters, not "?".
+TEST(DrawPlayer, LabelsArePaintedInTheDrawingsCharacterSet) {
+    auto token = [](const std::string& label, int charset) {
+        PainterRig rig;
+        rig.plainField(rgb(0, 120, 0));
+        rig.drawing.fontCharset = charset;
+        rig.painter.drawPlayer(40, 40, rgb(200, 0, 0), label, kWhite);
+        EXPECT_TRUE(rig.services.messages().empty());
+        return rig.canvas.snapshot().copy(40, 40, 26, 26);
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int charset;
+    } const cases[] = {
+        {"S acute in 1250", "\x8C", 238},
+        {"C caron in 1250", "\xC8", 238},
+        {"Be in 1251", "\xC1", 204},
+        {"Zhe in 1251", "\xC6", 204},
+    };
+    for (const Case& c : cases) {
+        const QImage painted = token(c.bytes, c.charset);
+        EXPECT_GT(test::countColour(painted, kWhite), 5) << c.what;
+        EXPECT_FALSE(painted == token("?", c.charset)) << c.what;
+        EXPECT_FALSE(painted == token(c.bytes, 0)) << c.what; // the windows-1252 letter
+    }
+    // The same letter from another code page's byte paints the same: S acute
+    // is 0x8C in windows-1250 and 0xDA in windows-1257.
+    EXPECT_TRUE(token("\x8C", 238) == token("\xDA", 186));
+}
+
 class DrawBodyTest : public testing::Test {
 protected:
     DrawBodyTest() {
@@ -144,6 +176,21 @@ TEST_F(DrawBodyTest, AnimationKeysTakePositionFromTheAnimationAndLabelFromTheEdi
     const QImage moved = rig.canvas.snapshot();
     EXPECT_TRUE(moved.copy(200, 150, 50, 50) == editor.copy(100, 100, 50, 50));
     EXPECT_EQ(test::countNot(moved, rgb(0, 120, 0), 100, 100, 149, 149), 0);
+}
+
+TEST_F(DrawBodyTest, LabelsArePaintedInTheDrawingsCharacterSet) {
+    // "\xC8" is C caron in windows-1250 and I in windows-1251.
+    rig.scene.offPlayers[0].txt = "\xC8";
+    rig.drawing.fontCharset = 238;
+    const QImage central = figure(45, 1);
+    rig.drawing.fontCharset = 204;
+    const QImage cyrillic = figure(45, 1);
+    rig.scene.offPlayers[0].txt = "?";
+    const QImage question = figure(45, 1);
+    EXPECT_FALSE(central == cyrillic);
+    EXPECT_FALSE(central == question);
+    EXPECT_FALSE(cyrillic == question);
+    EXPECT_TRUE(rig.services.messages().empty());
 }
 
 TEST_F(DrawBodyTest, UnknownKeysAndIndexesPaintNothing) {

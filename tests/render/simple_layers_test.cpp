@@ -140,6 +140,26 @@ TEST(DrawTexts, DamagedFacesStillPaint) {
     }
 }
 
+TEST(DrawTexts, TextsAreTheFilesBytesShownInTheDrawingsCharacterSet) {
+    auto paint = [](const std::string& bytes, int charset) {
+        PainterRig rig;
+        rig.plainField();
+        rig.drawing.fontCharset = charset;
+        rig.scene.texts = {TextRecord{bytes, 20, 60, "Arial", 14, rgb(200, 0, 0)}};
+        rig.painter.drawTexts();
+        return rig.canvas.snapshot();
+    };
+    // The bytes of "čačak" in windows-1250 are other letters in windows-1251:
+    // a change of character set changes the letters shown.
+    const std::string cacak = "\xE8"
+                              "a\xE8"
+                              "ak";
+    EXPECT_FALSE(paint(cacak, 238) == paint(cacak, 204));
+    EXPECT_FALSE(paint(cacak, 238) == paint("?a?ak", 238));
+    // S acute is 0x8C in windows-1250 and 0xDA in windows-1257.
+    EXPECT_TRUE(paint("\x8C", 238) == paint("\xDA", 186));
+}
+
 TEST(DrawTexts, ResetEntryPaintsNothingWhateverItsTextAndColour) {
     PainterRig rig;
     rig.plainField();

@@ -1,0 +1,141 @@
+// The temporary file of a whole-file replacement: private from its creation,
+// given the file's own mode before its first byte, and removed by the next
+// replacement when the save that made it was killed.
+
+#include "platform/atomic_file.h"
+#include "profile_test_support.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> filesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Runs a replacement in a child process that dies (as a killed save would)
+// after `limit` bytes of the temporary file were written; returns its pid.
+pid_t killedReplacement(const std::string& path, std::size_t limit, mode_t umask) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::umask(umask);
+        std::signal(SIGXFSZ, [](int) { ::_exit(3); });
+        const rlimit size{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        tf::replaceFile(path, std::string(10 * limit, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "the save was not cut short";
+    return child;
+}
+
+// The temporary file a process left for the drawing.
+std::string leftover(const std::string& folder, const std::string& drawing, pid_t pid) {
+    const std::string prefix = "." + drawing + "." + std::to_string(pid) + ".";
+    for (const std::string& name : filesIn(folder)) {
+        if (name.rfind(prefix, 0) == 0) {
+            return folder + "/" + name;
+        }
+    }
+    return {};
+}
+
+TEST(AtomicFileTest, TemporaryFileHasTheDrawingsModeBeforeItsFirstByte) {
+    struct Case {
+        const char* what;
+        int drawingMode; // -1: a new drawing
+        mode_t umask;
+        int expected;
+    } const cases[] = {
+        {"private drawing", 0600, 022, 0600},         {"group-readable drawing", 0640, 022, 0640},
+        {"drawing readable by all", 0644, 077, 0644}, {"new drawing", -1, 027, 0640},
+        {"new drawing, open umask", -1, 0, 0666},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString();
+        const std::string path = folder + "/play.rzf";
+        if (c.drawingMode >= 0) {
+            tf::test::writeBytes(path, "[Config]\r\nline=1\r\n");
+            ASSERT_EQ(::chmod(path.c_str(), static_cast<mode_t>(c.drawingMode)), 0);
+        }
+        const pid_t writer = killedReplacement(path, 100, c.umask);
+        const std::string temporary = leftover(folder, "play.rzf", writer);
+        ASSERT_FALSE(temporary.empty()) << c.what;
+        struct stat st {};
+        ASSERT_EQ(::stat(temporary.c_str(), &st), 0) << c.what;
+        EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(c.expected)) << c.what;
+        EXPECT_EQ(st.st_size, 100) << c.what; // bytes were written under that mode
+        if (c.drawingMode >= 0) {
+            EXPECT_EQ(tf::test::readBytes(path), "[Config]\r\nline=1\r\n") << c.what;
+        }
+    }
+}
+
+TEST(AtomicFileTest, NextReplacementRemovesTheTemporaryFilesOfGoneWriters) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const std::string path = folder + "/play.rzf";
+    tf::test::writeBytes(path, "[Config]\r\n");
+    for (int kill = 0; kill < 3; ++kill) {
+        killedReplacement(path, 50, 022);
+    }
+    ASSERT_EQ(filesIn(folder).size(), 4u);
+
+    // A writer that has ended, for names made up below.
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(gone, nullptr, 0);
+    const std::string g = std::to_string(gone);
+    const std::set<std::string> kept = {
+        ".play.rzf.1.0.0.tmp",                                  // its writer is running
+        ".play.rzf." + std::to_string(::getpid()) + ".9.9.tmp", // this process's own
+        ".other.rzf." + g + ".0.0.tmp",                         // another drawing's
+        ".play.rzf." + g + ".x.0.tmp",                          // not a name we make
+        "play.rzf." + g + ".0.0.tmp",
+        ".play.rzf." + g + ".0.0.tmp.bak",
+    };
+    for (const std::string& name : kept) {
+        tf::test::writeBytes(folder + "/" + name, "x");
+    }
+    tf::test::writeBytes(folder + "/.play.rzf." + g + ".4.5.tmp", "x");
+    // A writer that has ended but was not waited for yet counts as gone.
+    const pid_t zombie = ::fork();
+    if (zombie == 0) {
+        ::_exit(0);
+    }
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(zombie), &info, WEXITED | WNOWAIT), 0);
+    tf::test::writeBytes(folder + "/.play.rzf." + std::to_string(zombie) + ".0.1.tmp", "x");
+
+    ASSERT_EQ(tf::replaceFile(path, "[Config]\r\nline=2\r\n"), "");
+    ::waitpid(zombie, nullptr, 0);
+    std::set<std::string> expected = kept;
+    expected.insert("play.rzf");
+    EXPECT_EQ(filesIn(folder), expected);
+    EXPECT_EQ(tf::test::readBytes(path), "[Config]\r\nline=2\r\n");
+}
+
+} // namespace
