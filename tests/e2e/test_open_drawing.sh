@@ -68,9 +68,13 @@ refuse_drawing() {
     visible '.' | grep -qx "$start" || e2e_fail "$name: the start dialog closed"
     e2e_key "$message" Return
     e2e_wait_window_closed "$message"
-    sleep 1
+    # The start dialog still answers: its Next opens the file dialog again, so
+    # the program has handled everything that followed the refusal, and no
+    # drawing window came of it.
     e2e_program_running || e2e_fail "$name: the program ended after refusing the file"
     visible '.' | grep -qx "$start" || e2e_fail "$name: the start dialog is gone"
+    e2e_key "$start" Return
+    e2e_wait_window '^Select existing game$' >/dev/null
     [ -z "$(visible '^Tactiform$')" ] || e2e_fail "$name: a drawing window opened"
     cmp -s "$E2E_DATA/startup/$name" "$drawing" || e2e_fail "$name: refusing changed the file"
     e2e_log "$name: refused"
