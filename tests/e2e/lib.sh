@@ -13,7 +13,8 @@
 # e2e_wait_window_closed, e2e_wait_window_gone, e2e_focus, e2e_key, e2e_type,
 # e2e_click, e2e_drag, e2e_close_window, e2e_screenshot, e2e_window_shot,
 # e2e_clipboard_png, e2e_clipboard_text, e2e_clear_clipboard,
-# e2e_wait_painted, e2e_wait_exit, e2e_stop_program, e2e_fail. Files of a test
+# e2e_wait_painted, e2e_wait_for, e2e_wait_still, e2e_wait_exit,
+# e2e_stop_program, e2e_fail. Files of a test
 # belong in $E2E_TMP.
 #
 # A step waits for its result (a window, a file's content, the clipboard),
@@ -300,6 +301,34 @@ e2e_clear_clipboard() {
     until [ "$(e2e_clipboard_text)" = "e2e" ]; do
         [ "$SECONDS" -le "$deadline" ] || e2e_fail "the clipboard could not be cleared"
         sleep 0.05
+    done
+}
+
+# Waits until the command succeeds, polling; fails with the description
+# after the timeout. Usage: e2e_wait_for "the page is written" grep -q x file
+e2e_wait_for() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until "$@"; do
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "$what: not so after ${E2E_TIMEOUT} s"
+        e2e_program_running || e2e_fail "$what: the program ended first"
+        sleep 0.1
+    done
+}
+
+# Saves a screenshot of the window once it stands still: two shots a moment
+# apart are the same picture.
+e2e_wait_still() {
+    local window=$1 out=$2 deadline=$((SECONDS + E2E_TIMEOUT))
+    e2e_window_shot "$window" "$out"
+    while :; do
+        sleep 0.3
+        e2e_window_shot "$window" "$E2E_TMP/still.png"
+        [ "$(compare -metric AE "$out" "$E2E_TMP/still.png" null: 2>&1 | sed 's/[^0-9].*//')" = 0 ] &&
+            return 0
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "window $window does not stand still"
+        cp "$E2E_TMP/still.png" "$out"
     done
 }
 
