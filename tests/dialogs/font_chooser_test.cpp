@@ -2,6 +2,8 @@
 
 #include "dialogs/font_chooser.h"
 #include "dialogs/font_chooser_dialog.h"
+#include "support/modal_watchdog.h"
+#include "support/required_fonts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +16,8 @@
 
 namespace tf {
 namespace {
+
+const auto* const kFonts = test::requireFontsFor({"FontChooserTest"});
 
 struct SizeCase {
     QString typed;
@@ -152,7 +156,10 @@ TEST(FontChooserTest, ShowFontDialogReturnsTheChoiceOfTheWindow) {
         dialog->setSizeText("18");
         dialog->accept();
     });
-    const FontChoice choice = showFontDialog(request(false));
+    const FontChoice choice = [] {
+        test::ModalWatchdog watchdog("font chooser");
+        return showFontDialog(request(false));
+    }();
     EXPECT_FALSE(choice.cancelled);
     EXPECT_EQ(choice.name, "Arial");
     EXPECT_EQ(choice.size, 18);

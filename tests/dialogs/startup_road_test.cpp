@@ -87,7 +87,9 @@ TEST_F(StartupRoadTest, SplashFiresOnceAfterThreeSeconds) {
 
 TEST_F(StartupRoadTest, ShortSplashRunsByItsTimer) {
     m_road.showSplash(0);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !shown<frmGameSelect>().empty(); }, 2000));
+    // The limit only stops a test whose timer never fires; a loaded machine
+    // may take a while to run the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !shown<frmGameSelect>().empty(); }, 15000));
     settle();
     EXPECT_TRUE(shown<frmSplash>().empty());
 }

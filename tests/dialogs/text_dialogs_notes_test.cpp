@@ -8,6 +8,8 @@
 #include "dialogs/title_form.h"
 #include "platform/codepage.h"
 #include "resources/string_table.h"
+#include "support/modal_watchdog.h"
+#include "support/required_fonts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +19,8 @@
 
 namespace tf::testing {
 namespace {
+
+const auto* const kFonts = test::requireFontsFor({"NotesDialogTest"});
 
 using NotesDialogTest = TextDialogsTest;
 
@@ -140,6 +144,7 @@ TEST_F(NotesDialogTest, StoredNoteIsShownAndWrittenBackWhenClosed) {
             typeKeys(*dialog.Text2(), QStringLiteral("\u044C!"));
             dialog.close();
         });
+        test::ModalWatchdog watchdog("notes dialog");
         dialog.exec();
     });
     EXPECT_EQ(stored("Notes2"), "\xC1\xE0\xEB\xFC!");

@@ -6,6 +6,7 @@
 #include "dialogs/frm_txt_msg.h"
 #include "dialogs/text_box_widgets.h"
 #include "resources/string_table.h"
+#include "support/required_fonts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -14,6 +15,8 @@
 
 namespace tf::testing {
 namespace {
+
+const auto* const kFonts = test::requireFontsFor({"InputBoxTest"});
 
 TEST(InputBoxTest, ArrowButtonHandsTheTextOver) {
     const QString result = showInputBox(nullptr, "Liberation Serif", 238, "", [](frmInputBox& d) {

@@ -8,6 +8,8 @@
 #include "dialogs/text_box_widgets.h"
 #include "platform/codepage.h"
 #include "resources/string_table.h"
+#include "support/modal_watchdog.h"
+#include "support/required_fonts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +19,8 @@
 
 namespace tf::testing {
 namespace {
+
+const auto* const kFonts = test::requireFontsFor({"TitleDialogTest"});
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -152,34 +156,70 @@ TEST_F(TitleDialogTest, CyrillicHeadlineRoundTrip) {
     });
 }
 
-TEST_F(TitleDialogTest, EmptyStoredValuesLeaveTheInitialTexts) {
-    mnuEditTitle_Click(services, state, kEnglishBase, nullptr, {}, [&](frmTitle& dialog) {
-        EXPECT_EQ(dialog.form().text1().text, "Your Title here...");
-        EXPECT_EQ(dialog.form().text2().text, "your comment here...");
-    });
-    EXPECT_EQ(stored("txtTitle"), "Your Title here...");
-    EXPECT_EQ(stored("txtHead"), "your comment here...");
-}
+struct StoredValues {
+    const char* name;
+    const char* title; // stored before the dialog opens; nullptr: no key
+    const char* head;
+    QString shownTitle;
+    QString shownDescription;
+    std::string titleAfter; // stored when the dialog has closed
+    std::string headAfter;
+    QStringList messages;
+};
 
-TEST_F(TitleDialogTest, LongStoredDescriptionComesBackWhole) {
-    store("txtHead", std::string(255, 'h'));
-    mnuEditTitle_Click(services, state, kEnglishBase, nullptr, {}, [](frmTitle&) {});
-    EXPECT_EQ(stored("txtHead"), std::string(255, 'h'));
-    ASSERT_EQ(services.messageTexts().size(), 1);
-    EXPECT_EQ(services.messageTexts()[0], "max 255 char!");
-}
-
-TEST_F(TitleDialogTest, StoredFiveRowsAreCutToFourWhenShown) {
-    store("txtHead", "1\xAE"
-                     "2\xAE"
-                     "3\xAE"
-                     "4\xAE"
-                     "5");
-    mnuEditTitle_Click(services, state, kEnglishBase, nullptr, {}, [](frmTitle&) {});
-    EXPECT_EQ(stored("txtHead"), "1\xAE"
-                                 "2\xAE"
-                                 "3\xAE"
-                                 "4");
+TEST_F(TitleDialogTest, StoredValuesAreShownAndStoredBackWhenClosed) {
+    const std::string h255(255, 'h');
+    const StoredValues cases[] = {
+        {"no stored values leave the initial texts",
+         nullptr,
+         nullptr,
+         "Your Title here...",
+         "your comment here...",
+         "Your Title here...",
+         "your comment here...",
+         {}},
+        {"a stored description of 255 comes back whole",
+         "t",
+         h255.c_str(),
+         "t",
+         QString::fromStdString(h255),
+         "t",
+         h255,
+         {"max 255 char!"}},
+        {"five stored rows are cut to four",
+         "t",
+         "1\xAE"
+         "2\xAE"
+         "3\xAE"
+         "4\xAE"
+         "5",
+         "t",
+         "1" + kCrLf + "2" + kCrLf + "3" + kCrLf + "4",
+         "t",
+         "1\xAE"
+         "2\xAE"
+         "3\xAE"
+         "4",
+         {}},
+    };
+    for (const StoredValues& c : cases) {
+        SCOPED_TRACE(c.name);
+        const char* file = state.drawingFile.c_str();
+        ASSERT_TRUE(WritePrivateProfileStringA("Config", "txtTitle", c.title, file));
+        ASSERT_TRUE(WritePrivateProfileStringA("Config", "txtHead", c.head, file));
+        const qsizetype messagesBefore = services.messageTexts().size();
+        QString shownTitle;
+        QString shownDescription;
+        mnuEditTitle_Click(services, state, kEnglishBase, nullptr, {}, [&](frmTitle& dialog) {
+            shownTitle = dialog.form().text1().text;
+            shownDescription = dialog.form().text2().text;
+        });
+        EXPECT_EQ(shownTitle, c.shownTitle);
+        EXPECT_EQ(shownDescription, c.shownDescription);
+        EXPECT_EQ(stored("txtTitle"), c.titleAfter);
+        EXPECT_EQ(stored("txtHead"), c.headAfter);
+        EXPECT_EQ(services.messageTexts().mid(messagesBefore), c.messages);
+    }
 }
 
 struct Closing {
@@ -206,6 +246,7 @@ TEST_F(TitleDialogTest, CloseBoxStoresLikeNext) {
             QTest::keyClicks(dialog.Text2(), "row two");
             way.close(dialog);
         });
+        test::ModalWatchdog watchdog(std::string("title dialog closed by ") + way.name);
         dialog.exec();
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_FALSE(dialog.form().loaded());

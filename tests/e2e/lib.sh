@@ -12,8 +12,14 @@
 # Helpers: e2e_start_program, e2e_wait_window, e2e_wait_other_window,
 # e2e_wait_window_closed, e2e_wait_window_gone, e2e_focus, e2e_key, e2e_type,
 # e2e_click, e2e_drag, e2e_close_window, e2e_screenshot, e2e_window_shot,
-# e2e_clipboard_png, e2e_clipboard_text, e2e_wait_exit, e2e_stop_program,
-# e2e_fail. Files of a test belong in $E2E_TMP.
+# e2e_clipboard_png, e2e_clipboard_text, e2e_clear_clipboard,
+# e2e_wait_painted, e2e_wait_for, e2e_wait_still, e2e_wait_exit,
+# e2e_stop_program, e2e_fail. Files of a test
+# belong in $E2E_TMP.
+#
+# A step waits for its result (a window, a file's content, the clipboard),
+# never for a fixed time: the short pause after each key or click
+# (E2E_PAUSE) only paces the input; no check relies on it.
 
 set -euo pipefail
 
@@ -73,37 +79,36 @@ trap 'exit 130' INT TERM
 
 e2e_fail() {
     e2e_log "FAIL: $*"
+    # The screen as it was, kept with E2E_KEEP_ON_FAILURE.
+    if [ -n "$E2E_DISPLAY" ]; then
+        import -window root "$E2E_TMP/failure.png" >/dev/null 2>&1 || true
+    fi
     exit 1
 }
 
-# A display is free when neither its lock file nor its socket exists; a race
-# with another starter shows as an Xvfb that dies at once, and the next
-# display is tried.
+# The X server chooses a free display itself (-displayfd): it takes the
+# display's lock file atomically and writes the display's number once it
+# accepts connections, so tests started at the same moment never share a
+# display (a display chosen here by looking at the lock files could be taken
+# by another starter in between, and its server would answer for ours).
 e2e_start_xvfb() {
-    local n
-    for n in $(seq 90 189); do
-        if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
-            continue
-        fi
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$E2E_TMP/xvfb.log" 2>&1 &
-        E2E_XVFB_PID=$!
-        local i
-        for i in $(seq 1 100); do
-            if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
-                break
-            fi
-            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                E2E_DISPLAY=":$n"
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.05
-        done
-        kill -TERM "$E2E_XVFB_PID" 2>/dev/null || true
-        wait "$E2E_XVFB_PID" 2>/dev/null || true
-        E2E_XVFB_PID=""
+    local number_file="$E2E_TMP/display-number"
+    : >"$number_file"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$number_file" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    local deadline=$((SECONDS + E2E_TIMEOUT)) n=""
+    while [ "$SECONDS" -le "$deadline" ]; do
+        n=$(tr -dc '0-9' <"$number_file")
+        [ -n "$n" ] && break
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null ||
+            e2e_fail "Xvfb ended at start: $(tr '\n' ' ' <"$E2E_TMP/xvfb.log")"
+        sleep 0.05
     done
-    e2e_fail "no free X display in :90 to :189 for Xvfb"
+    [ -n "$n" ] || e2e_fail "Xvfb named no display within ${E2E_TIMEOUT} s"
+    xdpyinfo -display ":$n" >/dev/null 2>&1 || e2e_fail "Xvfb on :$n does not answer"
+    E2E_DISPLAY=":$n"
+    export DISPLAY=":$n"
 }
 
 e2e_fresh_home() {
@@ -285,6 +290,62 @@ e2e_clipboard_png() {
 
 e2e_clipboard_text() {
     xclip -selection clipboard -o 2>/dev/null
+}
+
+# Puts a plain text on the clipboard, so that an image found there afterwards
+# was put there later. xclip stays in the background to own the text and
+# ends when the program takes the clipboard (or with the X server).
+e2e_clear_clipboard() {
+    printf 'e2e' | xclip -selection clipboard -i >/dev/null 2>&1
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until [ "$(e2e_clipboard_text)" = "e2e" ]; do
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "the clipboard could not be cleared"
+        sleep 0.05
+    done
+}
+
+# Waits until the command succeeds, polling; fails with the description
+# after the timeout. Usage: e2e_wait_for "the page is written" grep -q x file
+e2e_wait_for() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until "$@"; do
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "$what: not so after ${E2E_TIMEOUT} s"
+        e2e_program_running || e2e_fail "$what: the program ended first"
+        sleep 0.1
+    done
+}
+
+# Saves a screenshot of the window once it stands still: two shots a moment
+# apart are the same picture.
+e2e_wait_still() {
+    local window=$1 out=$2 deadline=$((SECONDS + E2E_TIMEOUT))
+    e2e_window_shot "$window" "$out"
+    while :; do
+        sleep 0.3
+        e2e_window_shot "$window" "$E2E_TMP/still.png"
+        [ "$(compare -metric AE "$out" "$E2E_TMP/still.png" null: 2>&1 | sed 's/[^0-9].*//')" = 0 ] &&
+            return 0
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "window $window does not stand still"
+        cp "$E2E_TMP/still.png" "$out"
+    done
+}
+
+# Waits until a window shows a painted picture (more than a few colours)
+# rather than the blank of a window just mapped.
+e2e_wait_painted() {
+    local window=$1 timeout=${2:-$E2E_TIMEOUT} colours
+    local deadline=$((SECONDS + timeout))
+    while [ "$SECONDS" -le "$deadline" ]; do
+        e2e_program_running || e2e_fail "the program ended before window $window was painted"
+        if import -window "$window" "$E2E_TMP/painted.png" 2>/dev/null; then
+            colours=$(identify -format '%k' "$E2E_TMP/painted.png" 2>/dev/null || echo 0)
+            [ "${colours:-0}" -gt 8 ] && return 0
+        fi
+        sleep 0.1
+    done
+    e2e_fail "window $window shows no picture after ${timeout} s"
 }
 
 # Asks a window to close, as a window manager's close button does (the

@@ -37,9 +37,11 @@ keep_shot() {
     e2e_window_shot "$1" "$SHOTS/$2.png"
 }
 
+# The clipboard is cleared first, so the image is the one this Ctrl+C copied.
 copy_canvas() {
     local window=$1 out=$2 deadline
     rm -f "$out"
+    e2e_clear_clipboard
     e2e_key "$window" ctrl+c
     deadline=$((SECONDS + 10))
     until e2e_clipboard_png "$out"; do
@@ -53,16 +55,21 @@ pixel_difference() {
 }
 same_image() { [ "$(pixel_difference "$1" "$2")" = "0" ]; }
 
-# The canvas stands unscaled at x 32; prints its top row in the window.
+# The canvas stands unscaled at x 32; prints its top row in the window (once
+# the window has repainted).
 locate_canvas() {
-    local window=$1 canvas=$2 shot width height found
+    local window=$1 canvas=$2 shot width height found deadline=$((SECONDS + E2E_TIMEOUT))
     shot="$E2E_TMP/locate.png"
-    e2e_window_shot "$window" "$shot"
     read -r width height < <(identify -format '%w %h\n' "$canvas")
-    convert "$shot" -crop "${width}x$((height + 80))+32+0" +repage "$E2E_TMP/strip.png"
-    found=$(compare -metric AE -subimage-search "$E2E_TMP/strip.png" "$canvas" null: 2>&1 |
-        sed -n 's/^0 .*@ *\([0-9]*\),\([0-9]*\).*/\2/p' | head -n 1 || true)
-    [ -n "$found" ] || e2e_fail "the window does not show the copied canvas at x 32"
+    while :; do
+        e2e_window_shot "$window" "$shot"
+        convert "$shot" -crop "${width}x$((height + 80))+32+0" +repage "$E2E_TMP/strip.png"
+        found=$(compare -metric AE -subimage-search "$E2E_TMP/strip.png" "$canvas" null: 2>&1 |
+            sed -n 's/^0 .*@ *\([0-9]*\),\([0-9]*\).*/\2/p' | head -n 1 || true)
+        [ -n "$found" ] && break
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "the window does not show the copied canvas at x 32"
+        sleep 0.2
+    done
     echo "$found"
 }
 
@@ -100,15 +107,22 @@ for _ in 1 2 3 4 5 6 7; do
     e2e_click "$main" "$up_x" "$up_y"
 done
 e2e_click "$main" "$play_x" "$button_y"
-sleep 2
-e2e_program_running || e2e_fail "the program ended during playback"
-window_part "$main" "$caption_part" "$E2E_TMP/caption-end.png"
-same_image "$E2E_TMP/caption-before.png" "$E2E_TMP/caption-end.png" &&
-    e2e_fail "the frame caption did not change during playback"
-sleep 0.5
-window_part "$main" "$caption_part" "$E2E_TMP/caption-later.png"
-same_image "$E2E_TMP/caption-end.png" "$E2E_TMP/caption-later.png" ||
-    e2e_fail "the frame caption still changes: playback did not end"
+# Playback changes the frame caption ...
+deadline=$((SECONDS + E2E_TIMEOUT))
+while window_part "$main" "$caption_part" "$E2E_TMP/caption-end.png";
+    same_image "$E2E_TMP/caption-before.png" "$E2E_TMP/caption-end.png"; do
+    e2e_program_running || e2e_fail "the program ended during playback"
+    [ "$SECONDS" -le "$deadline" ] || e2e_fail "the frame caption did not change during playback"
+    sleep 0.1
+done
+# ... and ends: the caption stays as it is from one look to the next.
+deadline=$((SECONDS + E2E_TIMEOUT))
+while sleep 0.5; window_part "$main" "$caption_part" "$E2E_TMP/caption-later.png";
+    ! same_image "$E2E_TMP/caption-end.png" "$E2E_TMP/caption-later.png"; do
+    e2e_program_running || e2e_fail "the program ended during playback"
+    [ "$SECONDS" -le "$deadline" ] || e2e_fail "the frame caption still changes: playback did not end"
+    cp "$E2E_TMP/caption-later.png" "$E2E_TMP/caption-end.png"
+done
 keep_shot "$main" 02-played
 copy_canvas "$main" "$E2E_TMP/last-frame.png"
 cmp -s "$E2E_DATA/e2e/three_sequences.rzf" "$DRAWING" || e2e_fail "playback changed the drawing"

@@ -25,9 +25,11 @@ shot() {
     e2e_window_shot "$1" "$SHOTS/$2.png"
 }
 
+# The clipboard is cleared first, so the image is the one this Ctrl+C copied.
 copy_canvas() {
     local window=$1 out=$2 deadline
     rm -f "$out"
+    e2e_clear_clipboard
     e2e_key "$window" ctrl+c
     deadline=$((SECONDS + 10))
     until e2e_clipboard_png "$out"; do
@@ -36,16 +38,24 @@ copy_canvas() {
     done
 }
 
-# Waits until the file exists and has stopped growing.
-wait_file() {
-    local file=$1 deadline=$((SECONDS + E2E_TIMEOUT)) size=-1 now
-    while :; do
-        now=$(stat -c %s "$file" 2>/dev/null || echo -1)
-        [ "$now" -ge 0 ] && [ "$now" = "$size" ] && return 0
-        [ "$SECONDS" -le "$deadline" ] || e2e_fail "no file $file"
-        size=$now
-        sleep 0.3
+# Whether the file is a whole 24-bit bitmap of the given size ("W x H"): its
+# header says so and the file is as long as the header says.
+is_bitmap() {
+    grep -q "PC bitmap, Windows 3.x format, $2 x 24" <<<"$(file -b "$1" 2>/dev/null)" &&
+        [ "$(stat -c %s "$1")" = "$(od -An -t u4 -j 2 -N 4 "$1" | tr -d ' ')" ]
+}
+
+pictures_written() {
+    local k
+    for k in 1 2 3 4 5; do
+        is_bitmap "$OUT/press$k.bmp" "361 x 330" || return 1
     done
+}
+
+web_page_written() {
+    grep -q '^</html>' "$OUT/web/play.html" 2>/dev/null &&
+        is_bitmap "$OUT/web/img5.bmp" "361 x 330" &&
+        is_bitmap "$OUT/web/Tactiformlogo.bmp" "173 x 53"
 }
 
 pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
@@ -73,7 +83,7 @@ copy_canvas "$main" "$E2E_TMP/seq1.png"
 # File > Export > Pictures (the second item of the submenu).
 e2e_key "$main" alt+f x Down Return
 save_as 'Select name of pictures and export folder\.' "$OUT/press.bmp"
-wait_file "$OUT/press5.bmp"
+e2e_wait_for "the five pictures are written" pictures_written
 for k in 1 2 3 4 5; do
     info=$(file -b "$OUT/press$k.bmp")
     grep -q 'PC bitmap, Windows 3.x format, 361 x 330 x 24' <<<"$info" ||
@@ -100,7 +110,7 @@ copy_canvas "$main" "$E2E_TMP/after-pictures.png"
 mkdir -p "$OUT/web"
 e2e_key "$main" alt+f x Return
 save_as 'Select name of web page' "$OUT/web/play.html"
-wait_file "$OUT/web/play.html"
+e2e_wait_for "the web page is written" web_page_written
 [ "$(ls "$OUT/web" | tr '\n' ' ')" = "Tactiformlogo.bmp img1.bmp img2.bmp img3.bmp img4.bmp img5.bmp play.html " ] ||
     e2e_fail "the web export left: $(ls "$OUT/web" | tr '\n' ' ')"
 grep -q 'PC bitmap, Windows 3.x format, 173 x 53 x 24' <<<"$(file -b "$OUT/web/Tactiformlogo.bmp")" ||
@@ -135,7 +145,6 @@ e2e_key "$dialog" Return
 question=$(e2e_wait_other_window '^Tactiform$' "$main")
 shot "$question" overwrite-question
 e2e_key "$question" Return
-wait_file "$page"
 deadline=$((SECONDS + E2E_TIMEOUT))
 until grep -q '^</html>' "$page"; do
     [ "$SECONDS" -le "$deadline" ] || e2e_fail "Yes did not replace the page"

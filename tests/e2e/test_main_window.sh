@@ -56,22 +56,27 @@ ini_sections() {
     tr -d '\r' <"$1" | sed -n 's/^\[\(.*\)\]$/\1/p' | tr '\n' ' ' | sed 's/ $//'
 }
 
+# The checks of the file wait for their result: a command's writes may still
+# be under way when its click has been sent.
 expect_value() {
-    local file=$1 section=$2 key=$3 want=$4 got
-    got=$(ini_get "$file" "$section" "$key")
-    [ "$got" = "$want" ] ||
-        e2e_fail "$(basename "$file"): [$section] $key is '$got', expected '$want'"
+    local file=$1 section=$2 key=$3 want=$4 got deadline=$((SECONDS + E2E_TIMEOUT))
+    while got=$(ini_get "$file" "$section" "$key"); [ "$got" != "$want" ]; do
+        [ "$SECONDS" -le "$deadline" ] ||
+            e2e_fail "$(basename "$file"): [$section] $key is '$got', expected '$want'"
+        sleep 0.1
+    done
 }
 
 expect_no_key() {
-    local file=$1 section=$2 key=$3
-    if ini_has "$file" "$section" "$key"; then
-        e2e_fail "$(basename "$file"): [$section] still holds $key=$(ini_get "$file" "$section" "$key")"
-    fi
+    local file=$1 section=$2 key=$3 deadline=$((SECONDS + E2E_TIMEOUT))
+    while ini_has "$file" "$section" "$key"; do
+        [ "$SECONDS" -le "$deadline" ] ||
+            e2e_fail "$(basename "$file"): [$section] still holds $key=$(ini_get "$file" "$section" "$key")"
+        sleep 0.1
+    done
 }
 
-# Waits until the file holds exactly these sections: a command's writes may
-# still be under way when its click has been sent.
+# Waits until the file holds exactly these sections.
 expect_sections() {
     local file=$1 want=$2 got deadline=$((SECONDS + E2E_TIMEOUT))
     while got=$(ini_sections "$file"); [ "$got" != "$want" ]; do
@@ -108,9 +113,11 @@ keep_shot() {
 # --- the canvas ---------------------------------------------------------------
 
 # Ctrl+C (Copy Sequence to Clipboard) and the clipboard's image into a file.
+# The clipboard is cleared first, so the image is the one this Ctrl+C copied.
 copy_canvas() {
     local window=$1 out=$2 deadline
     rm -f "$out"
+    e2e_clear_clipboard
     e2e_key "$window" ctrl+c
     deadline=$((SECONDS + 10))
     until e2e_clipboard_png "$out"; do
@@ -130,28 +137,39 @@ same_image() { [ "$(pixel_difference "$1" "$2")" = "0" ]; }
 
 # Finds the copied canvas in a screenshot of the window: it stands unscaled
 # at x 32, some rows below the window's top (the menu bar and the canvas top).
-# Prints that top row; fails when the window does not show the image.
+# Prints that top row; fails when the window does not show the image (once
+# it has repainted).
 locate_canvas() {
-    local window=$1 canvas=$2 shot width height found
+    local window=$1 canvas=$2 shot width height found deadline=$((SECONDS + E2E_TIMEOUT))
     shot="$E2E_TMP/locate.png"
-    e2e_window_shot "$window" "$shot"
     read -r width height < <(identify -format '%w %h\n' "$canvas")
-    convert "$shot" -crop "${width}x$((height + 80))+32+0" +repage "$E2E_TMP/strip.png"
-    found=$(compare -metric AE -subimage-search "$E2E_TMP/strip.png" "$canvas" null: 2>&1 |
-        sed -n 's/^0 .*@ *\([0-9]*\),\([0-9]*\).*/\2/p' | head -n 1 || true)
-    [ -n "$found" ] || e2e_fail "the window does not show the copied canvas at x 32"
+    while :; do
+        e2e_window_shot "$window" "$shot"
+        convert "$shot" -crop "${width}x$((height + 80))+32+0" +repage "$E2E_TMP/strip.png"
+        found=$(compare -metric AE -subimage-search "$E2E_TMP/strip.png" "$canvas" null: 2>&1 |
+            sed -n 's/^0 .*@ *\([0-9]*\),\([0-9]*\).*/\2/p' | head -n 1 || true)
+        [ -n "$found" ] && break
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "the window does not show the copied canvas at x 32"
+        sleep 0.2
+    done
     echo "$found"
 }
 
-# The window shows the given canvas image at the place found before.
+# The window shows the given canvas image at the place found before (once it
+# has repainted).
 expect_shown() {
-    local window=$1 canvas=$2 what=$3 width height diff
-    e2e_window_shot "$window" "$E2E_TMP/now.png"
+    local window=$1 canvas=$2 what=$3 width height diff deadline=$((SECONDS + E2E_TIMEOUT))
     read -r width height < <(identify -format '%w %h\n' "$canvas")
-    convert "$E2E_TMP/now.png" -crop "${width}x${height}+32+${canvas_top}" +repage \
-        "$E2E_TMP/shown.png"
-    diff=$(pixel_difference "$E2E_TMP/shown.png" "$canvas")
-    [ "$diff" = "0" ] || e2e_fail "$what: the window's canvas differs from the copied one in $diff pixels"
+    while :; do
+        e2e_window_shot "$window" "$E2E_TMP/now.png"
+        convert "$E2E_TMP/now.png" -crop "${width}x${height}+32+${canvas_top}" +repage \
+            "$E2E_TMP/shown.png"
+        diff=$(pixel_difference "$E2E_TMP/shown.png" "$canvas")
+        [ "$diff" = "0" ] && return 0
+        [ "$SECONDS" -le "$deadline" ] ||
+            e2e_fail "$what: the window's canvas differs from the copied one in $diff pixels"
+        sleep 0.2
+    done
 }
 
 # --- the Sequence panel -------------------------------------------------------

@@ -48,10 +48,13 @@ value() {
         }' "$drawing"
 }
 
+# Waits until the key holds the value: the window may still be saving.
 expect() {
-    local got
-    got=$(value "$1" "$2")
-    [ "$got" = "$3" ] || e2e_fail "[$1] $2 is '$got', expected '$3'"
+    local got deadline=$((SECONDS + E2E_TIMEOUT))
+    while got=$(value "$1" "$2"); [ "$got" != "$3" ]; do
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "[$1] $2 is '$got', expected '$3'"
+        sleep 0.1
+    done
 }
 
 e2e_start_program
@@ -94,7 +97,7 @@ wait_closed "$playfield"
 
 # The main window opens on the drawing, whatever its title says.
 main=$(wait_next_page "$playfield" '.')
-sleep 1
+e2e_wait_painted "$main"
 e2e_program_running || e2e_fail "the program ended after the main window opened"
 e2e_log "main window: '$(e2e_window_name "$main")'"
 

@@ -38,7 +38,8 @@ open_drawing() {
         sleep 0.1
     done
     [ -n "$main" ] || e2e_fail "$name: no window after the start dialog; visible: $(e2e_window_names | tr '\n' '|')"
-    sleep 1
+    # The window paints what it opened; a crash on the way to that shows here.
+    e2e_wait_painted "$main"
     e2e_program_running || e2e_fail "$name: the program ended after opening the drawing"
     cmp -s "$E2E_DATA/startup/$name" "$drawing" || e2e_fail "$name: opening changed the file"
     e2e_log "$name: opened in '$(e2e_window_name "$main")'"
@@ -67,9 +68,13 @@ refuse_drawing() {
     visible '.' | grep -qx "$start" || e2e_fail "$name: the start dialog closed"
     e2e_key "$message" Return
     e2e_wait_window_closed "$message"
-    sleep 1
+    # The start dialog still answers: its Next opens the file dialog again, so
+    # the program has handled everything that followed the refusal, and no
+    # drawing window came of it.
     e2e_program_running || e2e_fail "$name: the program ended after refusing the file"
     visible '.' | grep -qx "$start" || e2e_fail "$name: the start dialog is gone"
+    e2e_key "$start" Return
+    e2e_wait_window '^Select existing game$' >/dev/null
     [ -z "$(visible '^Tactiform$')" ] || e2e_fail "$name: a drawing window opened"
     cmp -s "$E2E_DATA/startup/$name" "$drawing" || e2e_fail "$name: refusing changed the file"
     e2e_log "$name: refused"

@@ -60,16 +60,19 @@ e2e_log "printed: $pages pages"
 # File > Print Preview > Big Pictures: the window opens on page 1 at 50 %.
 e2e_key "$main" alt+f r Return
 preview=$(e2e_wait_window '^Print preview$')
-sleep 1
-e2e_window_shot "$preview" "$E2E_TMP/preview-1.png"
+e2e_wait_still "$preview" "$E2E_TMP/preview-1.png"
 shot "$preview" preview-page-1
 # ">" steps to page 2: the shown picture changes.
 e2e_click "$preview" $((3090 / 15 + 11)) $((60 / 15 + 12))
-sleep 1
-e2e_window_shot "$preview" "$E2E_TMP/preview-2.png"
+page_changed() {
+    e2e_window_shot "$preview" "$E2E_TMP/preview-2.png"
+    diff=$(compare -metric AE "$E2E_TMP/preview-1.png" "$E2E_TMP/preview-2.png" null: 2>&1 |
+        sed 's/[^0-9].*//' || true)
+    [ "${diff:-0}" -gt 100 ]
+}
+e2e_wait_for "the preview changes on Next page" page_changed
+e2e_wait_still "$preview" "$E2E_TMP/preview-2.png"
 shot "$preview" preview-page-2
-diff=$(compare -metric AE "$E2E_TMP/preview-1.png" "$E2E_TMP/preview-2.png" null: 2>&1 | sed 's/[^0-9].*//' || true)
-[ "${diff:-0}" -gt 100 ] || e2e_fail "the preview did not change on Next page (difference $diff)"
 # Close.
 e2e_click "$preview" $((8310 / 15 + 33)) $((30 / 15 + 13))
 e2e_wait_window_closed "$preview"

@@ -111,8 +111,12 @@ TEST(MainWindowModel, CaptionsComeFromTheChosenLanguage) {
     EXPECT_EQ(c.seqNotes, "Notes");
     MainWindowModel serbian(services, UiLanguage{1, 400}, "", false);
     MainCaptions s = serbian.setCaptions();
-    EXPECT_FALSE(s.frame1.isEmpty());
-    EXPECT_NE(s.frame1, c.frame1);
+    EXPECT_EQ(s.label3, "Kriva");
+    EXPECT_EQ(s.frame1, "Sekvenca");
+    EXPECT_EQ(s.seqSave, "Snimi");
+    EXPECT_EQ(s.seqNew, "Nova");
+    EXPECT_EQ(s.seqDel, "Obrisi");
+    EXPECT_EQ(s.seqNotes, "Beleska");
 }
 
 TEST(MainWindowModel, CourtZeroKeepsTheDesignLayout) {

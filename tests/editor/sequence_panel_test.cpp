@@ -79,7 +79,8 @@ TEST_F(SequencePanelTest, DeleteInTheMiddleRenumbersLaterSequencesAndNotes) {
     EXPECT_EQ(key(file(), "Config", "Notes5"), "<none>");
     EXPECT_EQ(key(file(), "Config", "Notes2"), "second");
     EXPECT_TRUE(services.messages().empty());
-    EXPECT_GE(clockStops, 0);
+    // The clock was not running: Delete has no animation to stop.
+    EXPECT_EQ(clockStops, 0);
 }
 
 TEST_F(SequencePanelTest, DeleteRenumbersCrOnlyAndMixedCaseDrawings) {
@@ -177,6 +178,7 @@ TEST_F(SequencePanelTest, PreviousAndNextStopAtTheEnds) {
     panel->cmdSeqNoUp_Click();
     EXPECT_EQ(panel->txtSeq(), "5 of 5");
     EXPECT_TRUE(services.messages().empty());
+    EXPECT_EQ(clockStops, 3); // every arrow stops the clock, also at the ends
 }
 
 TEST_F(SequencePanelTest, SteppingOverMissingSectionsSaysSo) {

@@ -2,7 +2,6 @@
 
 #include "platform/profile.h"
 #include "platform/profile_batch.h"
-#include "platform/profile_text.h"
 #include "profile_test_support.h"
 
 #include <QTemporaryDir>
@@ -41,24 +40,10 @@ tf::ProfileResult applyBatch(const std::string& file, const std::vector<Op>& ops
     return batch.apply();
 }
 
-// What a reader that parses the whole file again before every write makes of
-// the ops: the plain model of the Windows functions.
-std::string reparsedEachTime(std::string bytes, const std::vector<Op>& ops) {
-    for (const Op& op : ops) {
-        tf::profile::ProfileText text(bytes);
-        if (!op.key) {
-            text.deleteSection(op.section);
-        } else if (!op.value) {
-            text.deleteKey(op.section, *op.key);
-        } else {
-            text.setValue(op.section, *op.key, *op.value);
-        }
-        bytes = text.bytes();
-    }
-    return bytes;
-}
-
-void expectSameBytes(const std::string& before, const std::vector<Op>& ops) {
+// The batch gives the bytes of the one-by-one writes and, where given, the
+// bytes worked out by hand from the rules of the profile functions.
+void expectSameBytes(const std::string& before, const std::vector<Op>& ops,
+                     const char* byHand = nullptr) {
     QTemporaryDir dir;
     const std::string single = dir.filePath("single.rzf").toStdString();
     const std::string batched = dir.filePath("batch.rzf").toStdString();
@@ -70,7 +55,9 @@ void expectSameBytes(const std::string& before, const std::vector<Op>& ops) {
     const auto expected = tf::test::readBytes(single);
     ASSERT_TRUE(expected.has_value());
     EXPECT_EQ(tf::test::readBytes(batched), expected);
-    EXPECT_EQ(reparsedEachTime(before, ops), *expected);
+    if (byHand != nullptr) {
+        EXPECT_EQ(tf::test::readBytes(batched), byHand);
+    }
 }
 
 const char* const kDrawing = "Tactiform drawing\r\n"
@@ -92,44 +79,78 @@ const char* const kDrawing = "Tactiform drawing\r\n"
                              "noequals\n"
                              "Ball0=1,2,";
 
+struct MixedCase {
+    const char* name;
+    std::vector<Op> ops;
+    const char* fromDrawing; // the bytes the ops make of kDrawing
+};
+
 TEST(ProfileBatchTest, MixedOperationsGiveTheOneByOneBytes) {
-    const std::vector<std::vector<Op>> tables = {
-        // Existing keys in other letter case, new keys, deletes.
-        {{"config", "COLOROFF", "0"},
-         {"FRAME1", "angleoff0", "45"},
-         {"Frame1", "def0", "1,2"},
-         {"Frame1", "def1", "3,4"},
-         {"frame1", "line0", std::nullopt},
-         {"Config", "Notes2", "second"}},
-        // New sections, keys in them, a section deleted and written again.
-        {{"Frame3", "frame", "3"},
-         {"Frame3", "off0", "1,1"},
-         {"frame3", "Off0", "2,2"},
-         {"Frame2", std::nullopt, std::nullopt},
-         {"Frame2", "frame", "2"},
-         {"Frame2", "Ball0", "5,6,"}},
-        // Deleting the first of two sections uncovers the second.
-        {{"Frame1", std::nullopt, std::nullopt},
-         {"frame1", "frame", "10"},
-         {"Frame1", std::nullopt, std::nullopt},
-         {"Frame1", "frame", "11"}},
-        // Keys deleted down to an empty section, then refilled.
-        {{"Frame2", "frame", std::nullopt},
-         {"Frame2", "ball0", std::nullopt},
-         {"Frame2", "noequals", "now a key"},
-         {"Frame2", "frame", "2"}},
-        // Deleting what is missing, writing what is there.
-        {{"Nowhere", std::nullopt, std::nullopt},
-         {"Config", "missing", std::nullopt},
-         {"Config", "colorOff", "255"},
-         {"Config", "txtOff0", "1"}},
-        // Unusual names that still read back as written.
-        {{"a[b", "k", "1"}, {"A[B", "k", "2"}, {"a", "x;y", "3"}, {"a", "x]", "4"}},
+    const MixedCase cases[] = {
+        {"existing keys in other letter case, new keys, deletes",
+         {{"config", "COLOROFF", "0"},
+          {"FRAME1", "angleoff0", "45"},
+          {"Frame1", "def0", "1,2"},
+          {"Frame1", "def1", "3,4"},
+          {"frame1", "line0", std::nullopt},
+          {"Config", "Notes2", "second"}},
+         "Tactiform drawing\r\n\r\n"
+         "[Config]\r\ncolorOff=0\r\ntxtOff0=1\r\nNotes1=first\r\nNotes2=second\r\n; kept\r\n"
+         "[Frame1]\r\nframe=1\r\noff0=10,20\r\nangleOff0=45\r\ndef0=1,2\r\ndef1=3,4\r\n"
+         "[frame1]\r\nframe=9\r\n"
+         "[Frame2]\nframe=2\nnoequals\nBall0=1,2,"},
+        {"new sections, keys in them, a section deleted and written again",
+         {{"Frame3", "frame", "3"},
+          {"Frame3", "off0", "1,1"},
+          {"frame3", "Off0", "2,2"},
+          {"Frame2", std::nullopt, std::nullopt},
+          {"Frame2", "frame", "2"},
+          {"Frame2", "Ball0", "5,6,"}},
+         "Tactiform drawing\r\n\r\n"
+         "[Config]\r\ncolorOff=255\r\ntxtOff0=1\r\nNotes1=first\r\n; kept\r\n"
+         "[Frame1]\r\nframe=1\r\noff0=10,20\r\nangleOff0=90\r\nLine0=1,0,0,1,2,\r\n"
+         "[frame1]\r\nframe=9\r\nnoequals\n"
+         "[Frame3]\r\nframe=3\r\noff0=2,2\r\n"
+         "[Frame2]\r\nframe=2\r\nBall0=5,6,\r\n"},
+        {"deleting the first of two sections uncovers the second",
+         {{"Frame1", std::nullopt, std::nullopt},
+          {"frame1", "frame", "10"},
+          {"Frame1", std::nullopt, std::nullopt},
+          {"Frame1", "frame", "11"}},
+         "Tactiform drawing\r\n\r\n"
+         "[Config]\r\ncolorOff=255\r\ntxtOff0=1\r\nNotes1=first\r\n; kept\r\n"
+         "[Frame2]\nframe=2\nnoequals\nBall0=1,2,\r\n"
+         "[Frame1]\r\nframe=11\r\n"},
+        {"keys deleted down to an empty section, then refilled",
+         {{"Frame2", "frame", std::nullopt},
+          {"Frame2", "ball0", std::nullopt},
+          {"Frame2", "noequals", "now a key"},
+          {"Frame2", "frame", "2"}},
+         "Tactiform drawing\r\n\r\n"
+         "[Config]\r\ncolorOff=255\r\ntxtOff0=1\r\nNotes1=first\r\n; kept\r\n"
+         "[Frame1]\r\nframe=1\r\noff0=10,20\r\nangleOff0=90\r\nLine0=1,0,0,1,2,\r\n"
+         "[frame1]\r\nframe=9\r\n"
+         "[Frame2]\nnoequals=now a key\r\nframe=2\r\nnoequals\n"},
+        {"deleting what is missing, writing what is there",
+         {{"Nowhere", std::nullopt, std::nullopt},
+          {"Config", "missing", std::nullopt},
+          {"Config", "colorOff", "255"},
+          {"Config", "txtOff0", "1"}},
+         kDrawing},
+        {"unusual names that still read back as written",
+         {{"a[b", "k", "1"}, {"A[B", "k", "2"}, {"a", "x;y", "3"}, {"a", "x]", "4"}},
+         "Tactiform drawing\r\n\r\n"
+         "[Config]\r\ncolorOff=255\r\ntxtOff0=1\r\nNotes1=first\r\n; kept\r\n"
+         "[Frame1]\r\nframe=1\r\noff0=10,20\r\nangleOff0=90\r\nLine0=1,0,0,1,2,\r\n"
+         "[frame1]\r\nframe=9\r\n"
+         "[Frame2]\nframe=2\nnoequals\nBall0=1,2,\r\n"
+         "[a[b]\r\nk=2\r\n"
+         "[a]\r\nx;y=3\r\nx]=4\r\n"},
     };
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-        SCOPED_TRACE("table " + std::to_string(i));
-        expectSameBytes(kDrawing, tables[i]);
-        expectSameBytes("", tables[i]);
+    for (const MixedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectSameBytes(kDrawing, c.ops, c.fromDrawing);
+        expectSameBytes("", c.ops);
     }
 }
 

@@ -22,6 +22,16 @@ timespec modifiedTime(const std::string& file) {
     return st.st_mtim;
 }
 
+timespec changeTime(const std::string& file) {
+    struct stat st {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0);
+    return st.st_ctim;
+}
+
+bool sameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
 void setModifiedTime(const std::string& file, timespec time) {
     const timespec times[2] = {time, time};
     ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
@@ -46,10 +56,19 @@ TEST(ProfileCacheTest, SameSizeSameTimeChangeOfAnOldFileIsSeen) {
     setModifiedTime(file, hourAgo);
     EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 1);
     EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 1);
-    // The status change time cannot be set back; let the clock move on.
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    tf::test::writeBytes(file, "[s]\r\nk=2\r\n");
-    setModifiedTime(file, hourAgo);
+    // The status change time cannot be set back: the change is seen by it
+    // alone. The file is written again until the file system's clock has
+    // moved on from the time of the first version.
+    const timespec changedBefore = changeTime(file);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    timespec changedAfter = changedBefore;
+    while (sameTime(changedAfter, changedBefore) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        tf::test::writeBytes(file, "[s]\r\nk=2\r\n");
+        setModifiedTime(file, hourAgo);
+        changedAfter = changeTime(file);
+    }
+    ASSERT_FALSE(sameTime(changedAfter, changedBefore)) << "the change time never moved";
     EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 2);
 }
 

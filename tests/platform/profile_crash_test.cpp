@@ -1,5 +1,6 @@
 // A write that is cut short (the process killed, the disk full) leaves either
-// the old or the new file, never a mixture.
+// the old or the new file, never a mixture; the next save clears what the cut
+// one left behind.
 
 #include "platform/profile.h"
 #include "platform/profile_batch.h"
@@ -9,64 +10,229 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // Round n writes the value n into every key, so a file that mixes two rounds
 // shows at once.
 constexpr int kKeys = 400;
+// Kills of a writer; about half of them are aimed at the moment its
+// temporary file is being written.
+constexpr int kKills = 40;
+// How long a writer that makes no progress is given: far more than one save
+// takes even on a loaded machine.
+constexpr auto kPatience = std::chrono::seconds(15);
 
 std::string valueOfRound(int round) {
     return std::to_string(round) + std::string(200, 'v');
 }
 
-void writeRound(const std::string& file, int round) {
+bool writeRound(const std::string& file, int round) {
     tf::ProfileBatch batch(file);
     for (int k = 0; k < kKeys; ++k) {
         batch.write("Frame1", "Line" + std::to_string(k), valueOfRound(round));
     }
-    batch.apply();
+    return batch.apply().ok;
 }
 
-TEST(ProfileCrashTest, KilledWriterLeavesAWholeFile) {
-    QTemporaryDir dir;
-    const std::string file = dir.filePath("crash.rzf").toStdString();
-    writeRound(file, 0);
-    std::mt19937 random(7);
-    int lastRound = 0;
-    for (int kill = 0; kill < 8; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int round = lastRound + 1;; ++round) {
-                writeRound(file, round);
+// The round the file holds; fails the test when the keys disagree.
+std::optional<int> roundInFile(const std::string& file) {
+    char buffer[300];
+    GetPrivateProfileStringA("Frame1", "Line0", "", buffer, sizeof buffer, file.c_str());
+    const std::string first = buffer;
+    if (first.empty()) {
+        ADD_FAILURE() << "the drawing has lost its keys";
+        return std::nullopt;
+    }
+    for (int k = 1; k < kKeys; ++k) {
+        GetPrivateProfileStringA("Frame1", ("Line" + std::to_string(k)).c_str(), "", buffer,
+                                 sizeof buffer, file.c_str());
+        if (buffer != first) {
+            ADD_FAILURE() << "key Line" << k << " holds another round than Line0";
+            return std::nullopt;
+        }
+    }
+    const int round = std::stoi(first);
+    if (first != valueOfRound(round)) {
+        ADD_FAILURE() << "Line0 holds no whole value: " << first;
+        return std::nullopt;
+    }
+    return round;
+}
+
+std::set<std::string> folderEntries(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// A forked process that saves round after round, from `firstRound` on, and
+// reports each finished round through a pipe.
+class Writer {
+public:
+    Writer(const std::string& file, int firstRound) {
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            return;
+        }
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(fds[0]);
+            for (int round = firstRound;; ++round) {
+                if (!writeRound(file, round)) {
+                    ::_exit(3);
+                }
+                if (::write(fds[1], &round, sizeof round) != sizeof round) {
+                    ::_exit(4);
+                }
             }
         }
-        ::usleep(5000 + random() % 40000);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-
-        char buffer[300];
-        GetPrivateProfileStringA("Frame1", "Line0", "", buffer, sizeof buffer, file.c_str());
-        const std::string first = buffer;
-        ASSERT_FALSE(first.empty());
-        for (int k = 1; k < kKeys; ++k) {
-            GetPrivateProfileStringA("Frame1", ("Line" + std::to_string(k)).c_str(), "", buffer,
-                                     sizeof buffer, file.c_str());
-            ASSERT_EQ(buffer, first) << "key " << k << " after kill " << kill;
-        }
-        lastRound = std::stoi(first) + 1000;
+        ::close(fds[1]);
+        m_reports = fds[0];
     }
+    ~Writer() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        if (m_reports >= 0) {
+            ::close(m_reports);
+        }
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    bool started() const { return m_pid > 0 && m_reports >= 0; }
+
+    // The next finished round, waiting up to `limit`; none when the writer
+    // reported nothing in that time or has ended.
+    std::optional<int> nextReport(std::chrono::milliseconds limit) {
+        pollfd waitFor{m_reports, POLLIN, 0};
+        if (::poll(&waitFor, 1, static_cast<int>(limit.count())) != 1) {
+            return std::nullopt;
+        }
+        int round = 0;
+        if (::read(m_reports, &round, sizeof round) != sizeof round) {
+            return std::nullopt;
+        }
+        return round;
+    }
+
+    // Kills the writer and returns the last round it reported, or `none`
+    // when it reported nothing; fails the test when the writer had already
+    // ended by itself.
+    int kill(int none) {
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the writer ended by itself with status " << status;
+        int last = none;
+        int round = 0;
+        while (::read(m_reports, &round, sizeof round) == sizeof round) {
+            last = round;
+        }
+        return last;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_reports = -1;
+};
+
+// Waits until the folder holds a file it did not hold before: the temporary
+// file of a save under way.
+bool waitForTemporaryFile(const std::string& folder, const std::set<std::string>& before) {
+    const auto deadline = Clock::now() + kPatience;
+    while (Clock::now() < deadline) {
+        for (const std::string& name : folderEntries(folder)) {
+            if (before.count(name) == 0) {
+                return true;
+            }
+        }
+        ::usleep(50);
+    }
+    return false;
+}
+
+TEST(ProfileCrashTest, KilledWriterLeavesAWholeFileAndTheNextSaveAClearFolder) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const std::string drawing = "crash.rzf";
+    const std::string file = dir.filePath("crash.rzf").toStdString();
+    const auto start = Clock::now();
+    ASSERT_TRUE(writeRound(file, 0));
+    const auto saveTime =
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    std::mt19937 random(7);
+    int saved = 0;         // the round the drawing holds
+    int leftBehind = 0;    // kills that left a temporary file: they cut a save short
+    int leftAfterSave = 0; // kills after which the next save left files beside the drawing
+    std::set<std::string> afterSave;
+    for (int attempt = 0; attempt < kKills; ++attempt) {
+        SCOPED_TRACE("kill " + std::to_string(attempt));
+        const std::set<std::string> before = folderEntries(folder);
+        Writer writer(file, saved + 1);
+        ASSERT_TRUE(writer.started());
+        // A finished round shows the writer at work; the kill falls into one
+        // of the rounds after it.
+        const std::optional<int> first = writer.nextReport(kPatience);
+        ASSERT_TRUE(first.has_value()) << "the writer finished no save";
+        ASSERT_EQ(*first, saved + 1);
+        if (attempt % 2 == 0) {
+            ASSERT_TRUE(waitForTemporaryFile(folder, before))
+                << "the writer's next save made no temporary file";
+        } else {
+            ::usleep(static_cast<useconds_t>(random() % (saveTime.count() + 1)));
+        }
+        const int last = writer.kill(*first);
+
+        // The drawing is whole: the last reported round, or the one after it
+        // when the kill came after its rename and before its report.
+        const std::optional<int> held = roundInFile(file);
+        ASSERT_TRUE(held.has_value());
+        EXPECT_TRUE(*held == last || *held == last + 1)
+            << "the drawing holds round " << *held << " after round " << last;
+        if (folderEntries(folder) != before) {
+            ++leftBehind;
+        }
+
+        // The next save writes the drawing and takes away what the killed
+        // writer left: the folder holds the drawing alone.
+        saved = *held + 1;
+        ASSERT_TRUE(writeRound(file, saved));
+        EXPECT_EQ(roundInFile(file), saved);
+        const std::set<std::string> after = folderEntries(folder);
+        if (after != std::set<std::string>{drawing}) {
+            ++leftAfterSave;
+            afterSave = after;
+        }
+    }
+    EXPECT_EQ(leftAfterSave, 0) << "after " << leftAfterSave << " of " << kKills
+                                << " kills the next save left what the killed writers had begun, "
+                                << "such as " << *afterSave.begin();
+    // Most kills aimed at a temporary file find it still there: the kills did
+    // cut saves short.
+    EXPECT_GE(leftBehind, kKills / 4);
+    RecordProperty("KillsInsideASave", leftBehind);
 }
 
 TEST(ProfileCrashTest, WriteThatDoesNotFitLeavesTheOldFile) {

@@ -11,8 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,58 +38,119 @@ tf::ProfileResult batchWrite(const std::string& file) {
     return batch.apply();
 }
 
-TEST(ProfileFailureTest, ReadOnlyFileIsLeftAlone) {
-    QTemporaryDir dir;
-    const std::string file = dir.filePath("ro.rzf").toStdString();
-    tf::test::writeBytes(file, kContent);
-    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
-    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", nullptr, file.c_str()));
-    EXPECT_FALSE(WritePrivateProfileStringA("s", nullptr, nullptr, file.c_str()));
-    const tf::ProfileResult result = batchWrite(file);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "The file is read-only.");
-    EXPECT_EQ(tf::test::readBytes(file), kContent);
-    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"ro.rzf"});
-    // Reads still work.
-    EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 1);
+// A drawing that cannot be written, and what is left after the attempts.
+struct FailureCase {
+    const char* name;
+    // Puts the obstacle in place in the folder and gives the drawing's path.
+    std::function<std::string(const QTemporaryDir&)> prepare;
+    const char* error;                  // the batch's reason
+    std::optional<std::string> content; // the drawing's bytes afterwards; none: no such file
+    std::vector<std::string> entries;   // the folder afterwards
+    int readBack;                       // "k" read from the drawing afterwards
+};
+
+TEST(ProfileFailureTest, UnwritableDrawingsAreLeftAlone) {
+    const auto drawing = [](const char* name) {
+        return [name](const QTemporaryDir& dir) {
+            const std::string file = dir.filePath(name).toStdString();
+            tf::test::writeBytes(file, kContent);
+            return file;
+        };
+    };
+    const FailureCase cases[] = {
+        {"read-only file",
+         [&](const QTemporaryDir& dir) {
+             const std::string file = drawing("ro.rzf")(dir);
+             EXPECT_EQ(::chmod(file.c_str(), 0444), 0);
+             return file;
+         },
+         "The file is read-only.",
+         kContent,
+         {"ro.rzf"},
+         1},
+        {"read-only folder",
+         [&](const QTemporaryDir& dir) {
+             const std::string file = drawing("f.rzf")(dir);
+             EXPECT_EQ(::chmod(dir.path().toUtf8().constData(), 0555), 0);
+             // No new drawing either.
+             EXPECT_FALSE(
+                 WritePrivateProfileStringA("s", "new", "2", dir.filePath("new.rzf").toUtf8()));
+             return file;
+         },
+         "The folder is read-only.",
+         kContent,
+         {"f.rzf"},
+         1},
+        {"missing folder",
+         [](const QTemporaryDir& dir) { return dir.filePath("missing/f.rzf").toStdString(); },
+         "The folder does not exist.",
+         std::nullopt,
+         {},
+         -1},
+        {"folder in place of the file",
+         [](const QTemporaryDir& dir) {
+             EXPECT_TRUE(QDir(dir.path()).mkdir("f.rzf"));
+             return dir.filePath("f.rzf").toStdString();
+         },
+         "The name belongs to a folder.",
+         std::nullopt,
+         {"f.rzf"},
+         -1},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const std::string file = c.prepare(dir);
+        EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
+        EXPECT_FALSE(WritePrivateProfileStringA("s", "k", nullptr, file.c_str()));
+        EXPECT_FALSE(WritePrivateProfileStringA("s", nullptr, nullptr, file.c_str()));
+        const tf::ProfileResult result = batchWrite(file);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, c.error);
+        ASSERT_EQ(::chmod(dir.path().toUtf8().constData(), 0755), 0);
+        EXPECT_EQ(std::filesystem::is_regular_file(file) ? tf::test::readBytes(file) : std::nullopt,
+                  c.content);
+        EXPECT_EQ(folderEntries(dir), c.entries);
+        // Reads still work.
+        EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), c.readBack);
+    }
 }
 
-TEST(ProfileFailureTest, ReadOnlyFolderIsLeftAlone) {
-    QTemporaryDir dir;
-    const std::string file = dir.filePath("f.rzf").toStdString();
-    tf::test::writeBytes(file, kContent);
+// How a write made by an ordinary user ended.
+enum Outcome { kRefused = 0, kWrote = 1, kCouldRead = 2, kNoOrdinaryUser = 3, kNoChild = 4 };
+
+// Runs `write` as an ordinary user, who is held to the file permissions. Run
+// by root (who may read any file), it runs in a child that hands the folder
+// and its files to the user "nobody" and becomes that user.
+Outcome asOrdinaryUser(const QTemporaryDir& dir, const std::function<Outcome()>& write) {
+    if (::geteuid() != 0) {
+        return write();
+    }
+    constexpr uid_t kNobody = 65534;
     const std::string folder = dir.path().toStdString();
-    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
-    EXPECT_FALSE(WritePrivateProfileStringA("s", "new", "2", dir.filePath("new.rzf").toUtf8()));
-    const tf::ProfileResult result = batchWrite(file);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "The folder is read-only.");
-    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
-    EXPECT_EQ(tf::test::readBytes(file), kContent);
-    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"f.rzf"});
-}
-
-TEST(ProfileFailureTest, MissingFolderMakesNoFile) {
-    QTemporaryDir dir;
-    const std::string file = dir.filePath("missing/f.rzf").toStdString();
-    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
-    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", nullptr, file.c_str()));
-    const tf::ProfileResult result = batchWrite(file);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "The folder does not exist.");
-    EXPECT_FALSE(QDir(dir.filePath("missing")).exists());
-    EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), -1);
-}
-
-TEST(ProfileFailureTest, FolderInPlaceOfTheFile) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(QDir(dir.path()).mkdir("f.rzf"));
-    const std::string file = dir.filePath("f.rzf").toStdString();
-    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
-    EXPECT_FALSE(batchWrite(file).ok);
-    EXPECT_TRUE(QDir(dir.filePath("f.rzf")).exists());
+    if (::chown(folder.c_str(), kNobody, kNobody) != 0) {
+        return kNoOrdinaryUser;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (::chown(entry.path().c_str(), kNobody, kNobody) != 0) {
+            return kNoOrdinaryUser;
+        }
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return kNoChild;
+    }
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+            ::_exit(kNoOrdinaryUser);
+        }
+        ::_exit(write());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return kNoChild;
+    }
+    return static_cast<Outcome>(WEXITSTATUS(status));
 }
 
 TEST(ProfileFailureTest, UnreadableFileIsNotOverwritten) {
@@ -92,12 +158,19 @@ TEST(ProfileFailureTest, UnreadableFileIsNotOverwritten) {
     const std::string file = dir.filePath("u.rzf").toStdString();
     tf::test::writeBytes(file, kContent);
     ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
-    if (::access(file.c_str(), R_OK) == 0) {
-        GTEST_SKIP() << "this user can read any file";
-    }
-    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
+    const Outcome outcome = asOrdinaryUser(dir, [&] {
+        if (::access(file.c_str(), R_OK) == 0) {
+            return kCouldRead;
+        }
+        return WritePrivateProfileStringA("s", "k", "2", file.c_str()) ? kWrote : kRefused;
+    });
+    EXPECT_NE(outcome, kCouldRead) << "this user can read a file without read permission";
+    EXPECT_NE(outcome, kNoOrdinaryUser) << "could not become the user nobody";
+    EXPECT_NE(outcome, kNoChild) << "the child that writes did not end normally";
+    EXPECT_EQ(outcome, kRefused);
     ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
     EXPECT_EQ(tf::test::readBytes(file), kContent);
+    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"u.rzf"});
 }
 
 TEST(ProfileFailureTest, ReplacedFileKeepsItsPermissionsAndLinks) {

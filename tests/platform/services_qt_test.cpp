@@ -1,5 +1,6 @@
 #include "platform/help_viewer.h"
 #include "platform/qt_services.h"
+#include "support/modal_watchdog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,21 +16,27 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 namespace tf {
 namespace {
 
-// Runs `act` on the next modal dialog once it is up, as a user would.
+using test::ModalWatchdog;
+
+// Runs `act` on the next modal dialog once it is up, as a user would. The
+// modal call that follows runs under a watchdog, so a dialog that never
+// opens or that `act` leaves open fails the test instead of hanging it.
 void whenModalOpens(std::function<void(QWidget*)> act) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     int tries = 0;
     QObject::connect(timer, &QTimer::timeout, [timer, act, tries]() mutable {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr || ++tries > 500) {
+        if (modal != nullptr || ++tries > 1000) {
             timer->stop();
             timer->deleteLater();
             if (modal != nullptr) {
@@ -131,13 +138,17 @@ TEST(QtServices, YesNoQuestionIsAnsweredByTheButtonClicked) {
         icon = box->icon();
         box->button(QMessageBox::Yes)->click();
     });
-    EXPECT_EQ(showMessage(services, "File exist.Overwrite ?", MsgIcon::None, MsgButtons::YesNo),
-              MsgAnswer::Yes);
+    {
+        ModalWatchdog watchdog("Yes/No question");
+        EXPECT_EQ(showMessage(services, "File exist.Overwrite ?", MsgIcon::None, MsgButtons::YesNo),
+                  MsgAnswer::Yes);
+    }
     EXPECT_EQ(title, "Tactiform");
     EXPECT_EQ(text, "File exist.Overwrite ?");
     EXPECT_EQ(icon, QMessageBox::NoIcon);
 
     whenModalOpens([](QWidget* w) { w->close(); });
+    ModalWatchdog watchdog("closed question");
     EXPECT_EQ(showMessage(services, "Exit?", MsgIcon::None, MsgButtons::YesNo), MsgAnswer::No);
 }
 
@@ -154,7 +165,10 @@ TEST(QtServices, ErrorBoxShowsTitleErrorWithTheCriticalIcon) {
         onlyOk = box->buttons().size() == 1 && box->button(QMessageBox::Ok) != nullptr;
         box->button(QMessageBox::Ok)->click();
     });
-    showErrorBox(services, 53, "File not found");
+    {
+        ModalWatchdog watchdog("error box");
+        showErrorBox(services, 53, "File not found");
+    }
     EXPECT_EQ(title, "Error");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_TRUE(onlyOk);
@@ -172,7 +186,10 @@ TEST(QtServices, ColourDialogPreselectsTheCurrentColourAndCancelKeepsIt) {
         preselected = dialog->currentColor();
         dialog->reject();
     });
-    const ColorAnswer cancelled = services.chooseColor(request);
+    const ColorAnswer cancelled = [&] {
+        ModalWatchdog watchdog("cancelled colour dialog");
+        return services.chooseColor(request);
+    }();
     EXPECT_EQ(preselected, QColor(12, 34, 56));
     EXPECT_TRUE(cancelled.cancelled);
     EXPECT_EQ(cancelled.color, rgb(12, 34, 56));
@@ -183,7 +200,10 @@ TEST(QtServices, ColourDialogPreselectsTheCurrentColourAndCancelKeepsIt) {
         dialog->setCurrentColor(QColor(200, 100, 0));
         dialog->accept();
     });
-    const ColorAnswer chosen = services.chooseColor(request);
+    const ColorAnswer chosen = [&] {
+        ModalWatchdog watchdog("colour dialog");
+        return services.chooseColor(request);
+    }();
     EXPECT_FALSE(chosen.cancelled);
     EXPECT_EQ(chosen.color, rgb(200, 100, 0));
 }
@@ -234,7 +254,10 @@ TEST(QtServices, PrintDialogOffersTheRangeAndReportsChoiceOrCancel) {
         max = dialog->maxPage();
         dialog->reject();
     });
-    EXPECT_TRUE(services.choosePrint(request).cancelled);
+    {
+        ModalWatchdog watchdog("cancelled print dialog");
+        EXPECT_TRUE(services.choosePrint(request).cancelled);
+    }
     EXPECT_EQ(title, "Tactiform Print");
     EXPECT_EQ(min, 1);
     EXPECT_EQ(max, 4);
@@ -249,7 +272,10 @@ TEST(QtServices, PrintDialogOffersTheRangeAndReportsChoiceOrCancel) {
         dialog->printer()->setOutputFileName(pdf);
         dialog->accept();
     });
-    const PrintAnswer chosen = services.choosePrint(request);
+    const PrintAnswer chosen = [&] {
+        ModalWatchdog watchdog("print dialog");
+        return services.choosePrint(request);
+    }();
     EXPECT_FALSE(chosen.cancelled);
     EXPECT_TRUE(chosen.rangeChosen);
     EXPECT_EQ(chosen.fromPage, 2);
@@ -272,13 +298,28 @@ TEST(QtServices, PrintDialogSetsUpTheCallersPrinter) {
         shown = dialog->printer();
         dialog->accept();
     });
-    const PrintAnswer chosen = services.choosePrint(request);
+    PrintAnswer chosen;
+    {
+        ModalWatchdog watchdog("print dialog on the caller's printer");
+        chosen = services.choosePrint(request);
+    }
     EXPECT_FALSE(chosen.cancelled);
     EXPECT_EQ(shown, &printer);
     // The choices stay with the caller's printer.
     EXPECT_EQ(printer.copyCount(), 3);
     EXPECT_EQ(chosen.copies, 3);
     EXPECT_EQ(chosen.outputFile, printer.outputFileName());
+}
+
+TEST(ModalWatchdog, ClosesADialogThatNoOneClosesAndFailsTheTest) {
+    QDialog stuck;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ModalWatchdog watchdog("stuck dialog", std::chrono::milliseconds(100));
+            stuck.exec();
+        },
+        "stuck dialog: still waiting");
+    EXPECT_FALSE(stuck.isVisible());
 }
 
 TEST(HelpViewer, ShowsAMarkdownHelpFile) {

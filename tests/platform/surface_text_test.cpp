@@ -1,5 +1,6 @@
 #include "platform/picture_surface.h"
 
+#include "support/required_fonts.h"
 #include "surface_probe.h"
 
 #include <QFontInfo>
@@ -8,6 +9,8 @@
 
 namespace tf {
 namespace {
+
+const auto* const kFonts = test::requireFontsFor({"SurfaceText"});
 
 constexpr Rgb kInk = rgb(0, 0, 200);
 

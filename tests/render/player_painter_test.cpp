@@ -1,10 +1,13 @@
 #include "render/body_figure.h"
 #include "render/render_fixture.h"
+#include "support/required_fonts.h"
 
 #include <gtest/gtest.h>
 
 namespace tf {
 namespace {
+
+const auto* const kFonts = test::requireFontsFor({"DrawPlayer", "DrawBodyTest"});
 
 using test::PainterRig;
 

@@ -12,10 +12,9 @@
 namespace tf::art {
 namespace {
 
-// The generator sits in the build tree beside the program's folder.
+// The build names the generator it built.
 QString generatorPath() {
-    return QDir(QStringLiteral(TACTIFORM_RUNTIME_DIR))
-        .absoluteFilePath(QStringLiteral("../../tools/artgen/artgen"));
+    return QStringLiteral(TACTIFORM_ARTGEN);
 }
 
 bool runGenerator(const QString& folder) {
@@ -35,9 +34,8 @@ QByteArray contents(const QString& path) {
 }
 
 TEST(ArtGenerator, TwoRunsGiveTheSameFilesAsTheEmbeddedPictures) {
-    if (!QFileInfo::exists(generatorPath())) {
-        GTEST_SKIP() << "no generator at " << generatorPath().toStdString();
-    }
+    ASSERT_TRUE(QFileInfo::exists(generatorPath()))
+        << "no generator at " << generatorPath().toStdString();
     QTemporaryDir a, b;
     ASSERT_TRUE(runGenerator(a.path()));
     ASSERT_TRUE(runGenerator(b.path()));
