@@ -29,7 +29,7 @@ constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 // Bounds that hold every pixel a one-pixel pen can cover drawing inside `r`.
 QRectF strokeBounds(const QRectF& r) {
-    return r.normalized().adjusted(-3, -3, 3, 3);
+    return r.normalized().adjusted(-2, -2, 2, 2);
 }
 
 } // namespace
