@@ -49,15 +49,13 @@ detail::StrokeCache::Key pointsKey(int kind, bool filled, const std::vector<QPoi
 
 // Draws through the surface's stroke cache when its pen is the one-pixel pen
 // and the shape is small; false when the caller must paint it itself.
-bool paintRemembered(PictureSurface& dst, const detail::StrokeCache::Key& key,
-                     const QRectF& bounds, bool filled,
-                     const std::function<void(QPainter&)>& draw) {
+bool paintRemembered(PictureSurface& dst, const detail::StrokeCache::Key& key, const QRectF& bounds,
+                     bool filled, const std::function<void(QPainter&)>& draw) {
     if (!dst.usesStrokeCache()) {
         return false;
     }
-    return dst.strokes().paint(dst.pixels(), key, bounds,
-                               detail::surfacePen(dst, dst.foreColor()), filled,
-                               toPixel(dst.foreColor()), toPixel(dst.fillColor()), draw);
+    return dst.strokes().paint(dst.pixels(), key, bounds, detail::surfacePen(dst, dst.foreColor()),
+                               filled, toPixel(dst.foreColor()), toPixel(dst.fillColor()), draw);
 }
 
 } // namespace

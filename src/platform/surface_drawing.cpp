@@ -55,8 +55,8 @@ void PictureSurface::line(double x1, double y1, double x2, double y2, std::optio
         }
     };
     if (usesStrokeCache() &&
-        m_strokes.paint(m_image, {1, {a.x(), a.y(), b.x(), b.y()}}, strokeBounds(QRectF(a, b)),
-                        pen, false, toPixel(color.value_or(m_fore)), 0, draw)) {
+        m_strokes.paint(m_image, {1, {a.x(), a.y(), b.x(), b.y()}}, strokeBounds(QRectF(a, b)), pen,
+                        false, toPixel(color.value_or(m_fore)), 0, draw)) {
         return;
     }
     QPainter painter(&m_image);
@@ -133,11 +133,10 @@ void PictureSurface::arc(double cx, double cy, double r, double start, double en
         painter.drawPath(path);
     };
     if (usesStrokeCache() &&
-        m_strokes.paint(m_image,
-                        {2, {rect.x(), rect.y(), rect.width(), rect.height(), startDegrees,
-                             spanDegrees}},
-                        strokeBounds(rect), pen, false, toPixel(color.value_or(m_fore)), 0,
-                        draw)) {
+        m_strokes.paint(
+            m_image,
+            {2, {rect.x(), rect.y(), rect.width(), rect.height(), startDegrees, spanDegrees}},
+            strokeBounds(rect), pen, false, toPixel(color.value_or(m_fore)), 0, draw)) {
         return;
     }
     QPainter painter(&m_image);

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QFile>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
