@@ -6,6 +6,8 @@
 #include "editor/anim_toolbar.h"
 #include "editor/canvas_widget.h"
 #include "editor/frm_main_full_screen.h"
+#include "editor/frm_draw_preview.h"
+#include "editor/print_commands.h"
 #include "platform/registry.h"
 
 #include <QAction>
@@ -73,8 +75,14 @@ void classicFrame(QGroupBox* box) {
 
 frmMain::frmMain(Services& services, UiLanguage language, std::string drawingFile, bool newDrawing,
                  QWidget* parent)
-    : QMainWindow(parent), m_model(services, language, std::move(drawingFile), newDrawing) {
+    : QMainWindow(parent), m_model(services, language, std::move(drawingFile), newDrawing),
+      m_print(std::make_unique<PrintCommands>(m_model)) {
     setWindowTitle(QStringLiteral("Tactiform"));
+    // Every preview starts from a new window, owned by this one.
+    m_print->setShowPreview([this] {
+        frmDrawPreview preview(*m_print, m_model.services(), this);
+        preview.exec();
+    });
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_client = new QWidget(this);
     setCentralWidget(m_client);
@@ -212,18 +220,23 @@ void frmMain::buildMenus() {
             &frmMain::mnuFileOpen_Click);
     QMenu* exportMenu = file->addMenu(QStringLiteral("E&xport"));
     exportMenu->menuAction()->setObjectName(QStringLiteral("mnuFileExport"));
-    addItem(exportMenu, "mnuFileExportWeb", QStringLiteral("HTML - WebPages"))->setEnabled(false);
-    addItem(exportMenu, "mnuFileExportPictures", QStringLiteral("Pictures"))->setEnabled(false);
+    connect(addItem(exportMenu, "mnuFileExportWeb", QStringLiteral("HTML - WebPages")),
+            &QAction::triggered, this, [this] { m_model.mnuFileExportWeb_Click(); });
+    connect(addItem(exportMenu, "mnuFileExportPictures", QStringLiteral("Pictures")),
+            &QAction::triggered, this, [this] { m_model.mnuFileExportPictures_Click(); });
     QMenu* preview = file->addMenu(QStringLiteral("P&rint Preview"));
     preview->menuAction()->setObjectName(QStringLiteral("mnuFilePrintPreview"));
-    addItem(preview, "mnuFilePrinPreviewBigPictures", QStringLiteral("Big Pictures"))
-        ->setEnabled(false);
-    addItem(preview, "mnuFilePrinPreviewSmallPictures", QStringLiteral("Small Pictures"))
-        ->setEnabled(false);
+    connect(addItem(preview, "mnuFilePrinPreviewBigPictures", QStringLiteral("Big Pictures")),
+            &QAction::triggered, this, [this] { m_print->mnuFilePrinPreviewBigPictures_Click(); });
+    connect(addItem(preview, "mnuFilePrinPreviewSmallPictures", QStringLiteral("Small Pictures")),
+            &QAction::triggered, this,
+            [this] { m_print->mnuFilePrinPreviewSmallPictures_Click(); });
     QMenu* print = file->addMenu(QStringLiteral("&Print"));
     print->menuAction()->setObjectName(QStringLiteral("mnuFilePrint"));
-    addItem(print, "mnuFilePrintBig", QStringLiteral("Big Pictures"))->setEnabled(false);
-    addItem(print, "mnuFilePrintSmall", QStringLiteral("Small Pictures"))->setEnabled(false);
+    connect(addItem(print, "mnuFilePrintBig", QStringLiteral("Big Pictures")), &QAction::triggered,
+            this, [this] { m_print->mnuFilePrintBig_Click(); });
+    connect(addItem(print, "mnuFilePrintSmall", QStringLiteral("Small Pictures")),
+            &QAction::triggered, this, [this] { m_print->mnuFilePrintSmall_Click(); });
     file->addSeparator();
     connect(addItem(file, "mnuFileExit", QStringLiteral("&Exit")), &QAction::triggered, this,
             &frmMain::mnuFileExit_Click);

@@ -25,6 +25,7 @@ class QWidget;
 namespace tf {
 
 class CanvasWidget;
+class PrintCommands;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -42,6 +43,8 @@ public:
     QLineEdit* txtSeq() const { return m_txtSeq; }
     QAction* action(const QString& objectName) const;
     QMenu* popUpMenu() const { return m_mnuPopUp; }
+    // The Print and Print Preview items' commands.
+    PrintCommands& printCommands() { return *m_print; }
 
     void Form_Load();
     void Form_Unload();
@@ -73,6 +76,7 @@ private:
     void buildAnimToolbar();
 
     MainWindowModel m_model;
+    std::unique_ptr<PrintCommands> m_print;
     bool m_unloaded = false;
     bool m_backToStart = false;
 

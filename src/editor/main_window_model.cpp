@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPrinter>
 
 namespace tf {
 
@@ -43,6 +44,7 @@ MainWindowModel::MainWindowModel(Services& services, UiLanguage language, std::s
                                               std::move(panelHooks));
     m_programFolder = QCoreApplication::applicationDirPath();
 
+    createExporter();
     m_timer1 = m_services.createTimer();
     m_animation = std::make_unique<Animation>(m_state, m_scene, m_anim, *m_store, *m_painter,
                                               m_work, *m_timer1);
@@ -62,6 +64,13 @@ MainWindowModel::MainWindowModel(Services& services, UiLanguage language, std::s
 MainWindowModel::~MainWindowModel() {
     // No tick may reach the animation while it goes.
     m_timer1->setEnabled(false);
+}
+
+QPrinter& MainWindowModel::printer() {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_printer;
 }
 
 void MainWindowModel::setStatus(const QString& text) {

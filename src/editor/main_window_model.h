@@ -11,6 +11,8 @@
 #include "document/sequence_store.h"
 #include "editor/main_layout.h"
 #include "editor/sequence_panel.h"
+#include "output/exporter.h"
+#include "output/printer_text.h"
 #include "platform/picture_surface.h"
 #include "platform/services.h"
 #include "render/canvas_painter.h"
@@ -23,6 +25,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+class QPrinter;
 
 namespace tf {
 
@@ -65,6 +69,11 @@ public:
     void mnuHelpHelpTopic_Click();
     void mnuHelpTFHome_Click();
     void mnuHelpTFemail_Click();
+    // File > Export > Pictures and HTML - WebPages; the editor's sequence is
+    // shown again afterwards (main_window_export.cpp).
+    void mnuFileExportPictures_Click();
+    void mnuFileExportWeb_Click();
+    Exporter& exporter() { return *m_exporter; }
 
     void redrawPic(float mouseX = 0, float mouseY = 0);
 
@@ -86,6 +95,10 @@ public:
     SequencePanel& sequences() { return *m_panel; }
     Services& services() { return m_services; }
     const UiLanguage& language() const { return m_language; }
+    // The program's printer: made on first use and kept, so the printer and
+    // settings chosen in the print dialog stay in force for later print-outs,
+    // previews and exports.
+    QPrinter& printer();
 
     const QString& statusText() const { return m_status; }
     bool hideCharsetHint() const { return m_hideCharsetHint; }
@@ -97,6 +110,8 @@ public:
 
 private:
     void setStatus(const QString& text);
+    void createExporter();
+    void showSequenceAgain(int s);
 
     Services& m_services;
     UiLanguage m_language;
@@ -113,6 +128,9 @@ private:
     std::unique_ptr<SequencePanel> m_panel;
     std::unique_ptr<ClockTimer> m_timer1; // before the animation, which it ticks
     std::unique_ptr<Animation> m_animation;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<PrinterTextDevice> m_printerText;
+    std::unique_ptr<Exporter> m_exporter;
 
     QString m_status;
     QString m_programFolder;

@@ -160,14 +160,18 @@ FileAnswer QtServices::saveFile(const FileRequest& request) {
 }
 
 PrintAnswer QtServices::choosePrint(const PrintRequest& request) {
-    if (!m_printer) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrinter* printer = request.printer;
+    if (printer == nullptr) {
+        if (!m_printer) {
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        }
+        printer = m_printer.get();
     }
     const int minPage = std::max(1, request.minPage);
     const int maxPage = std::max(minPage, request.maxPage);
-    m_printer->setCopyCount(std::max(1, request.copies));
+    printer->setCopyCount(std::max(1, request.copies));
 
-    QPrintDialog dialog(m_printer.get(), m_parent);
+    QPrintDialog dialog(printer, m_parent);
     if (!request.title.isEmpty()) {
         dialog.setWindowTitle(request.title);
     }
@@ -195,10 +199,10 @@ PrintAnswer QtServices::choosePrint(const PrintRequest& request) {
         answer.fromPage = minPage;
         answer.toPage = maxPage;
     }
-    answer.copies = std::max(1, m_printer->copyCount());
-    answer.printerName = m_printer->printerName();
-    answer.outputFile = m_printer->outputFileName();
-    answer.pageLayout = m_printer->pageLayout();
+    answer.copies = std::max(1, printer->copyCount());
+    answer.printerName = printer->printerName();
+    answer.outputFile = printer->outputFileName();
+    answer.pageLayout = printer->pageLayout();
     return answer;
 }
 

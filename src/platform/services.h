@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
+
 namespace tf {
 
 enum class MsgButtons { Ok, YesNo };
@@ -59,6 +61,9 @@ struct PrintRequest {
     int copies = 1;
     bool allowRange = true;
     QString title; // empty: the dialog's own title
+    // The printer the dialog sets up, kept by the caller so that the printer
+    // and settings chosen stay in force; none: the services keep their own.
+    QPrinter* printer = nullptr;
 };
 struct PrintAnswer {
     bool cancelled = true;

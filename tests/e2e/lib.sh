@@ -11,9 +11,9 @@
 #
 # Helpers: e2e_start_program, e2e_wait_window, e2e_wait_other_window,
 # e2e_wait_window_closed, e2e_wait_window_gone, e2e_focus, e2e_key, e2e_type,
-# e2e_click, e2e_drag, e2e_close_window, e2e_screenshot, e2e_window_shot,
-# e2e_clipboard_png, e2e_clipboard_text, e2e_wait_exit, e2e_stop_program,
-# e2e_fail. Files of a test belong in $E2E_TMP.
+# e2e_click, e2e_drag, e2e_start_dialog_next, e2e_close_window, e2e_screenshot,
+# e2e_window_shot, e2e_clipboard_png, e2e_clipboard_text, e2e_wait_exit,
+# e2e_stop_program, e2e_fail. Files of a test belong in $E2E_TMP.
 
 set -euo pipefail
 
@@ -266,6 +266,12 @@ e2e_drag() {
     sleep 0.05
     xdotool mouseup 1
     sleep "$E2E_PAUSE"
+}
+
+# Presses Next on the start dialog (window id): Enter does not, since no
+# button of the start-up pages is a default button.
+e2e_start_dialog_next() {
+    e2e_click "$1" 252 178
 }
 
 # Saves the whole screen as a PNG file.

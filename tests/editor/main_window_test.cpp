@@ -152,8 +152,9 @@ TEST(FrmMain, MenusCarryTheirCaptionsAndShortcuts) {
         {"mnuHelpTFemail", "&Send email to Support Center", {}, true},
         {"mnuPopUpCopy", "Copy", {}, true},
         {"mnuPopUpHelp", "Help", {}, true},
-        {"mnuFileExportWeb", "HTML - WebPages", {}, false},
-        {"mnuFilePrintBig", "Big Pictures", {}, false},
+        {"mnuFileExportWeb", "HTML - WebPages", {}, true},
+        {"mnuFileExportPictures", "Pictures", {}, true},
+        {"mnuFilePrintBig", "Big Pictures", {}, true},
     };
     for (const Item& i : items) {
         QAction* a = window.action(i.name);

@@ -1,0 +1,26 @@
+#pragma once
+// Windows bitmap files of the exported pictures: 24 bits a pixel,
+// uncompressed, rows bottom-up and padded to four bytes, with the 40-byte
+// information header that every picture program reads.
+
+#include <QImage>
+
+#include <string>
+
+namespace tf {
+
+// The whole file for the image, at the image's pixel size (96 dots an inch).
+// A null image gives an empty text.
+std::string encodeBitmap24(const QImage& image);
+
+// Writes the bitmap file, replacing a file of that name. The picture goes to
+// a temporary file in the same folder first and is renamed over the old one,
+// so a failed write leaves the old file as it was and no cut picture. Returns
+// an empty text on success, else the reason for the user.
+std::string writeBitmapFile(const QImage& image, const std::string& path);
+
+// Writes bytes to path the same way (temporary file, then rename); an
+// existing file keeps its permissions, a new one gets the usual ones.
+std::string writeFileByRename(const std::string& path, const std::string& bytes);
+
+} // namespace tf

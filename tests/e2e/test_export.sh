@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Export of a saved drawing of five sequences through the real file dialogs:
+# File > Export > Pictures as press.bmp gives press1.bmp to press5.bmp (24-bit
+# bitmaps of the canvas's size, the first showing the red token of player 1
+# where sequence 1 has it) and nothing else; File > Export > HTML - WebPages
+# writes the page with its logo and one picture a sequence, line by line with
+# CR LF; a second web export to the same name asks "File exist.Overwrite ?",
+# and Yes replaces the page. The window shows sequence 1 again afterwards.
+#
+# E2E_SHOTS=<folder> keeps screenshots of the dialogs there.
+source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
+
+WORK="$E2E_TMP/drawings"
+OUT="$E2E_TMP/export"
+mkdir -p "$WORK" "$OUT"
+cp "$E2E_DATA/e2e/five_sequences.rzf" "$WORK/five.rzf"
+chmod u+w "$WORK/five.rzf"
+DRAWING="$WORK/five.rzf"
+SHOTS=${E2E_SHOTS:-}
+export TACTIFORM_SPLASH_MS=100
+
+shot() {
+    [ -n "$SHOTS" ] || return 0
+    mkdir -p "$SHOTS"
+    e2e_window_shot "$1" "$SHOTS/$2.png"
+}
+
+copy_canvas() {
+    local window=$1 out=$2 deadline
+    rm -f "$out"
+    e2e_key "$window" ctrl+c
+    deadline=$((SECONDS + 10))
+    until e2e_clipboard_png "$out"; do
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "no image on the clipboard after Ctrl+C"
+        sleep 0.1
+    done
+}
+
+# Waits until the file exists and has stopped growing.
+wait_file() {
+    local file=$1 deadline=$((SECONDS + E2E_TIMEOUT)) size=-1 now
+    while :; do
+        now=$(stat -c %s "$file" 2>/dev/null || echo -1)
+        [ "$now" -ge 0 ] && [ "$now" = "$size" ] && return 0
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "no file $file"
+        size=$now
+        sleep 0.3
+    done
+}
+
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
+
+# Chooses a file name in the save dialog of the given title.
+save_as() {
+    local title=$1 path=$2 dialog
+    dialog=$(e2e_wait_window "$title")
+    shot "$dialog" "$(basename "$path")-dialog"
+    e2e_type "$dialog" "$path"
+    e2e_key "$dialog" Return
+    e2e_wait_window_closed "$dialog"
+}
+
+e2e_start_program
+start=$(e2e_wait_window '^Tactiform - Basketball$')
+e2e_start_dialog_next "$start"
+dialog=$(e2e_wait_window 'Select existing game')
+e2e_type "$dialog" "$DRAWING"
+e2e_key "$dialog" Return
+main=$(e2e_wait_window '^Tactiform$')
+cp "$DRAWING" "$E2E_TMP/before.rzf"
+copy_canvas "$main" "$E2E_TMP/seq1.png"
+
+# File > Export > Pictures (the second item of the submenu).
+e2e_key "$main" alt+f x Down Return
+save_as 'Select name of pictures and export folder\.' "$OUT/press.bmp"
+wait_file "$OUT/press5.bmp"
+for k in 1 2 3 4 5; do
+    info=$(file -b "$OUT/press$k.bmp")
+    grep -q 'PC bitmap, Windows 3.x format, 361 x 330 x 24' <<<"$info" ||
+        e2e_fail "press$k.bmp is not a 361 x 330 24-bit bitmap: $info"
+done
+[ "$(ls "$OUT" | tr '\n' ' ')" = "press1.bmp press2.bmp press3.bmp press4.bmp press5.bmp " ] ||
+    e2e_fail "the picture export left: $(ls "$OUT" | tr '\n' ' ')"
+# Player 1 of sequence 1 is a red token whose cell starts at 10,100; the
+# label stands in its middle.
+token=$(pixel "$OUT/press1.bmp" 16 113)
+[ "$token" = "srgb(255,0,0)" ] || [ "$token" = "red" ] ||
+    e2e_fail "press1.bmp shows $token at 16,113, expected the red token"
+# The same picture as the canvas shows for sequence 1.
+convert "$OUT/press1.bmp" "$E2E_TMP/press1.png"
+[ "$(compare -metric AE "$E2E_TMP/press1.png" "$E2E_TMP/seq1.png" null: 2>&1 | sed 's/[^0-9].*//')" = 0 ] ||
+    e2e_fail "press1.bmp differs from the canvas of sequence 1"
+# Sequence 2 has the player elsewhere.
+[ "$(pixel "$OUT/press2.bmp" 16 113)" != "$token" ] || e2e_fail "press2.bmp shows sequence 1"
+copy_canvas "$main" "$E2E_TMP/after-pictures.png"
+[ "$(compare -metric AE "$E2E_TMP/after-pictures.png" "$E2E_TMP/seq1.png" null: 2>&1 | sed 's/[^0-9].*//')" = 0 ] ||
+    e2e_fail "after the picture export the window does not show sequence 1"
+
+# File > Export > HTML - WebPages (the first item).
+mkdir -p "$OUT/web"
+e2e_key "$main" alt+f x Return
+save_as 'Select name of web page' "$OUT/web/play.html"
+wait_file "$OUT/web/play.html"
+[ "$(ls "$OUT/web" | tr '\n' ' ')" = "Tactiformlogo.bmp img1.bmp img2.bmp img3.bmp img4.bmp img5.bmp play.html " ] ||
+    e2e_fail "the web export left: $(ls "$OUT/web" | tr '\n' ' ')"
+grep -q 'PC bitmap, Windows 3.x format, 173 x 53 x 24' <<<"$(file -b "$OUT/web/Tactiformlogo.bmp")" ||
+    e2e_fail "the logo is $(file -b "$OUT/web/Tactiformlogo.bmp")"
+cmp -s "$OUT/web/img1.bmp" "$OUT/press1.bmp" || e2e_fail "img1.bmp differs from press1.bmp"
+
+page="$OUT/web/play.html"
+lines=$(wc -l <"$page")
+crlf=$(grep -c $'\r$' "$page")
+[ "$lines" = "$crlf" ] || e2e_fail "only $crlf of the $lines lines of the page end with CR LF"
+tr -d '\r' <"$page" >"$E2E_TMP/page.txt"
+expect_line() {
+    grep -qxF -- "$1" "$E2E_TMP/page.txt" || e2e_fail "the page lacks the line: $1"
+}
+[ "$(head -n 1 "$E2E_TMP/page.txt")" = "<html>" ] || e2e_fail "the page does not start with <html>"
+[ "$(tail -n 1 "$E2E_TMP/page.txt")" = "</html>" ] || e2e_fail "the page does not end with </html>"
+expect_line '<meta http-equiv=Content-Type content="text/html; charset=Windows-1250">'
+expect_line '<img src="Tactiformlogo.bmp" alt=" -Tactiform Logo- ">'
+expect_line '<H2 ALIGN=CENTER>Five</H2>'
+expect_line '<H4 ALIGN=LEFT>one</H4>'
+expect_line '<img src="img5.bmp" alt=" -Tactiform sequence- ">'
+expect_line 'fifth'
+# Five sequences in two columns: three picture rows and three note rows.
+[ "$(grep -cxF '<tr>' "$E2E_TMP/page.txt")" = 6 ] || e2e_fail "the table does not have 6 rows"
+
+# The same name again: the question, and Yes replaces the page.
+printf 'old page\r\n' >"$page"
+e2e_key "$main" alt+f x Return
+dialog=$(e2e_wait_window 'Select name of web page')
+e2e_type "$dialog" "$page"
+e2e_key "$dialog" Return
+question=$(e2e_wait_other_window '^Tactiform$' "$main")
+shot "$question" overwrite-question
+e2e_key "$question" Return
+wait_file "$page"
+deadline=$((SECONDS + E2E_TIMEOUT))
+until grep -q '^</html>' "$page"; do
+    [ "$SECONDS" -le "$deadline" ] || e2e_fail "Yes did not replace the page"
+    sleep 0.2
+done
+copy_canvas "$main" "$E2E_TMP/after-web.png"
+[ "$(compare -metric AE "$E2E_TMP/after-web.png" "$E2E_TMP/seq1.png" null: 2>&1 | sed 's/[^0-9].*//')" = 0 ] ||
+    e2e_fail "after the web export the window does not show sequence 1"
+
+cmp -s "$DRAWING" "$E2E_TMP/before.rzf" || e2e_fail "exporting changed the drawing"
+e2e_close_window "$main"
+e2e_wait_exit || e2e_fail "the program did not end cleanly (status $?)"
+e2e_log "export passed"

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Printing and print preview on a saved drawing of five sequences: File >
+# Print > Big Pictures through the real print dialog, which on a machine
+# without a print service prints to a PDF file (print.pdf in the home folder),
+# gives two pages with the title on page 1 and the footers "Page 1 of 2" and
+# "Page 2 of 2"; File > Print Preview > Big Pictures opens the preview window,
+# which steps to page 2 and closes.
+#
+# E2E_SHOTS=<folder> keeps screenshots of the windows there.
+source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
+
+WORK="$E2E_TMP/drawings"
+mkdir -p "$WORK"
+cp "$E2E_DATA/e2e/five_sequences.rzf" "$WORK/five.rzf"
+chmod u+w "$WORK/five.rzf"
+DRAWING="$WORK/five.rzf"
+PDF="$HOME/print.pdf"
+SHOTS=${E2E_SHOTS:-}
+export TACTIFORM_SPLASH_MS=100
+
+shot() {
+    [ -n "$SHOTS" ] || return 0
+    mkdir -p "$SHOTS"
+    e2e_window_shot "$1" "$SHOTS/$2.png"
+}
+
+e2e_start_program
+start=$(e2e_wait_window '^Tactiform - Basketball$')
+e2e_start_dialog_next "$start"
+dialog=$(e2e_wait_window 'Select existing game')
+e2e_type "$dialog" "$DRAWING"
+e2e_key "$dialog" Return
+main=$(e2e_wait_window '^Tactiform$')
+cp "$DRAWING" "$E2E_TMP/before.rzf"
+
+# File > Print > Big Pictures: the print dialog offers the PDF file; Print.
+e2e_key "$main" alt+f p Return
+print=$(e2e_wait_window '^Tactiform Print$')
+shot "$print" print-dialog
+e2e_key "$print" Return
+e2e_wait_window_closed "$print"
+deadline=$((SECONDS + E2E_TIMEOUT))
+until [ -s "$PDF" ] && pdfinfo "$PDF" >/dev/null 2>&1; do
+    [ "$SECONDS" -le "$deadline" ] || e2e_fail "no PDF file $PDF after printing"
+    sleep 0.2
+done
+pages=$(pdfinfo "$PDF" | sed -n 's/^Pages: *//p')
+[ "$pages" = "2" ] || e2e_fail "the print-out has $pages pages, expected 2"
+page1=$(pdftotext -f 1 -l 1 -layout "$PDF" -)
+page2=$(pdftotext -f 2 -l 2 -layout "$PDF" -)
+grep -q 'Five' <<<"$page1" || e2e_fail "page 1 lacks the title: $page1"
+grep -q 'Page 1 of 2' <<<"$page1" || e2e_fail "page 1 lacks its footer: $page1"
+grep -q 'first' <<<"$page1" || e2e_fail "page 1 lacks the note of sequence 1: $page1"
+grep -q 'Page 2 of 2' <<<"$page2" || e2e_fail "page 2 lacks its footer: $page2"
+grep -q 'fifth' <<<"$page2" || e2e_fail "page 2 lacks the note of sequence 5: $page2"
+grep -q 'Five' <<<"$page2" && e2e_fail "page 2 repeats the header"
+e2e_log "printed: $pages pages"
+
+# File > Print Preview > Big Pictures: the window opens on page 1 at 50 %.
+e2e_key "$main" alt+f r Return
+preview=$(e2e_wait_window '^Print preview$')
+sleep 1
+e2e_window_shot "$preview" "$E2E_TMP/preview-1.png"
+shot "$preview" preview-page-1
+# ">" steps to page 2: the shown picture changes.
+e2e_click "$preview" $((3090 / 15 + 11)) $((60 / 15 + 12))
+sleep 1
+e2e_window_shot "$preview" "$E2E_TMP/preview-2.png"
+shot "$preview" preview-page-2
+diff=$(compare -metric AE "$E2E_TMP/preview-1.png" "$E2E_TMP/preview-2.png" null: 2>&1 | sed 's/[^0-9].*//' || true)
+[ "${diff:-0}" -gt 100 ] || e2e_fail "the preview did not change on Next page (difference $diff)"
+# Close.
+e2e_click "$preview" $((8310 / 15 + 33)) $((30 / 15 + 13))
+e2e_wait_window_closed "$preview"
+[ "$(pdfinfo "$PDF" | sed -n 's/^Pages: *//p')" = "2" ] || e2e_fail "Close printed again"
+
+cmp -s "$DRAWING" "$E2E_TMP/before.rzf" || e2e_fail "printing changed the drawing"
+e2e_close_window "$main"
+e2e_wait_exit || e2e_fail "the program did not end cleanly (status $?)"
+e2e_log "print and preview passed"

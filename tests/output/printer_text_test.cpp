@@ -1,0 +1,38 @@
+#include "output/printer_text.h"
+
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+TEST(PrinterTextDevice, MeasuresInPointsWhateverTheResolution) {
+    QPrinter high(QPrinter::HighResolution);
+    QPrinter screen(QPrinter::ScreenResolution);
+    PrinterTextDevice a(high);
+    PrinterTextDevice b(screen);
+    PageFont font;
+    font.size = 12;
+    a.setFont(font);
+    b.setFont(font);
+    const QString text = QStringLiteral("Wide receivers");
+    EXPECT_NEAR(a.textWidth(text), b.textWidth(text), b.textWidth(text) * 0.05);
+    // A 12-point line is somewhat taller than 12 points.
+    EXPECT_GT(a.textHeight(text), 12);
+    EXPECT_LT(a.textHeight(text), 18);
+    EXPECT_EQ(a.textWidth(QString()), 0);
+
+    // Bold and a larger size measure wider; the font is kept as set.
+    const double regular = a.textWidth(text);
+    font.bold = true;
+    a.setFont(font);
+    EXPECT_GT(a.textWidth(text), regular);
+    font.size = 24;
+    a.setFont(font);
+    EXPECT_NEAR(a.textWidth(text), 2 * b.textWidth(text), regular * 0.5);
+    EXPECT_EQ(a.font(), font);
+}
+
+} // namespace
+} // namespace tf
