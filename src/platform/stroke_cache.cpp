@@ -88,6 +88,7 @@ bool StrokeCache::paint(QImage& image, const Key& key, const QRectF& bounds, con
                         bool filled, std::uint32_t penPixel, std::uint32_t fillPixel,
                         const std::function<void(QPainter&)>& draw) {
     if (!key.fits() || image.isNull() || image.format() != QImage::Format_RGB32 ||
+        static_cast<long long>(image.width()) * image.height() > kMostImagePixels ||
         !bounds.isValid()) {
         return false;
     }

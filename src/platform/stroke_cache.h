@@ -50,6 +50,9 @@ public:
 
     // Shapes whose bounds cover more pixels are drawn directly, not remembered.
     static constexpr int kMostPixels = 64 * 64;
+    // Larger images are drawn on directly: the scratch image is as large as
+    // the image drawn on.
+    static constexpr long long kMostImagePixels = 2048LL * 2048;
     // Past this many shapes the cache starts afresh.
     static constexpr std::size_t kMostShapes = 20000;
 
