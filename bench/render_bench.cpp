@@ -151,6 +151,20 @@ void BM_RedrawBusy(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawBusy)->ArgName("lineWidth")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The busy repaint with nothing remembered: the first repaint of a scene,
+// before the canvas knows its one-pixel shapes (a drag repaints them again).
+void BM_RedrawBusyFirst(benchmark::State& state) {
+    Board b;
+    busySequence(b);
+    b.drawing.lineWidth = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        b.canvas.strokes().clear();
+        b.painter.redrawPic(0, 0);
+        benchmark::DoNotOptimize(b.canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_RedrawBusyFirst)->ArgName("lineWidth")->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void BM_RedrawPlain(benchmark::State& state) {
     Board b;
     plainSequence(b);

@@ -97,7 +97,9 @@ QGroupBox* frmConfig::buildSide(Team team) {
         grid->addWidget(s.picture[i], row, col + 2);
         grid->addWidget(s.suit[i], row, col + 3);
 
-        connect(s.check[i], &QCheckBox::clicked, this,
+        // Ticked or unticked by any means (a click, Space, an assistive
+        // technology); showing the page's own state changes nothing there.
+        connect(s.check[i], &QCheckBox::toggled, this,
                 [this, team, i](bool ticked) { m_page.setChecked(team, i, ticked); });
         connect(s.text[i], &QLineEdit::textEdited, this,
                 [this, team, i](const QString& text) { m_page.setLabel(team, i, text); });

@@ -34,31 +34,28 @@ QRectF pointBounds(const std::vector<QPoint>& points) {
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
-    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-3, -3, 3, 3);
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-2, -2, 2, 2);
 }
 
 detail::StrokeCache::Key pointsKey(int kind, bool filled, const std::vector<QPoint>& points) {
-    detail::StrokeCache::Key key{kind, {}};
-    key.values.reserve(2 * points.size() + 1);
-    key.values.push_back(filled ? 1 : 0);
+    detail::StrokeCache::Key key(kind);
+    key.push(filled ? 1 : 0);
     for (const QPoint& p : points) {
-        key.values.push_back(p.x());
-        key.values.push_back(p.y());
+        key.push(p.x());
+        key.push(p.y());
     }
     return key;
 }
 
 // Draws through the surface's stroke cache when its pen is the one-pixel pen
 // and the shape is small; false when the caller must paint it itself.
-bool paintRemembered(PictureSurface& dst, const detail::StrokeCache::Key& key,
-                     const QRectF& bounds, bool filled,
-                     const std::function<void(QPainter&)>& draw) {
+bool paintRemembered(PictureSurface& dst, const detail::StrokeCache::Key& key, const QRectF& bounds,
+                     bool filled, const std::function<void(QPainter&)>& draw) {
     if (!dst.usesStrokeCache()) {
         return false;
     }
-    return dst.strokes().paint(dst.pixels(), key, bounds,
-                               detail::surfacePen(dst, dst.foreColor()), filled,
-                               toPixel(dst.foreColor()), toPixel(dst.fillColor()), draw);
+    return dst.strokes().paint(dst.pixels(), key, bounds, detail::surfacePen(dst, dst.foreColor()),
+                               filled, toPixel(dst.foreColor()), toPixel(dst.fillColor()), draw);
 }
 
 } // namespace
@@ -81,7 +78,7 @@ bool Ellipse(PictureSurface& dst, int left, int top, int right, int bottom) {
     const QRectF box(l, t, r - l - 1, b - t - 1);
     const bool filled = dst.fillStyle() == FillStyle::Solid;
     const auto draw = [&](QPainter& painter) { painter.drawEllipse(box); };
-    if (paintRemembered(dst, {5, {filled ? 1.0 : 0.0, l, t, r, b}}, box.adjusted(-3, -3, 3, 3),
+    if (paintRemembered(dst, {5, {filled ? 1.0 : 0.0, l, t, r, b}}, box.adjusted(-2, -2, 2, 2),
                         filled, draw)) {
         return true;
     }

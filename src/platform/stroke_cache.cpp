@@ -16,9 +16,6 @@ constexpr QRgb kInside = 0xFF0000FFu;
 constexpr QRgb kEmpty = 0xFF000000u;
 
 std::uint64_t bitsOf(double v) {
-    if (v == 0) {
-        v = 0; // -0 and 0 are one key
-    }
     std::uint64_t bits = 0;
     std::memcpy(&bits, &v, sizeof bits);
     return bits;
@@ -26,13 +23,62 @@ std::uint64_t bitsOf(double v) {
 
 } // namespace
 
-std::size_t StrokeCache::KeyHash::operator()(const Key& key) const {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(key.kind);
-    for (double v : key.values) {
-        h ^= bitsOf(v) + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+StrokeCache::Key::Key(int kind, std::initializer_list<double> values) : m_kind(kind) {
+    for (double v : values) {
+        push(v);
+    }
+}
+
+void StrokeCache::Key::push(double v) {
+    if (m_count < 0 || m_count == kMostValues) {
+        m_count = -1;
+        return;
+    }
+    m_values[static_cast<std::size_t>(m_count++)] = v == 0 ? 0 : v; // -0 and 0 are one key
+}
+
+bool StrokeCache::Key::operator==(const Key& other) const {
+    if (m_kind != other.m_kind || m_count != other.m_count) {
+        return false;
+    }
+    for (int i = 0; i < m_count; ++i) {
+        if (m_values[static_cast<std::size_t>(i)] != other.m_values[static_cast<std::size_t>(i)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t StrokeCache::Key::hash() const {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(m_kind);
+    for (int i = 0; i < m_count; ++i) {
+        h ^= bitsOf(m_values[static_cast<std::size_t>(i)]) + 0x9E3779B97F4A7C15ull + (h << 6) +
+             (h >> 2);
     }
     return static_cast<std::size_t>(h);
 }
+
+struct StrokeCache::Scratch {
+    explicit Scratch(QSize size) : image(size, QImage::Format_RGB32) {
+        image.fill(kEmpty);
+        painter.begin(&image);
+        setAliased(painter);
+    }
+    QImage image;
+    QPainter painter;
+};
+
+StrokeCache::StrokeCache() = default;
+StrokeCache::~StrokeCache() = default;
+StrokeCache::StrokeCache(const StrokeCache&) : StrokeCache() {}
+StrokeCache& StrokeCache::operator=(const StrokeCache& other) {
+    if (this != &other) {
+        clear();
+    }
+    return *this;
+}
+StrokeCache::StrokeCache(StrokeCache&&) noexcept = default;
+StrokeCache& StrokeCache::operator=(StrokeCache&&) noexcept = default;
 
 void StrokeCache::clear() {
     m_shapes.clear();
@@ -41,19 +87,21 @@ void StrokeCache::clear() {
 bool StrokeCache::paint(QImage& image, const Key& key, const QRectF& bounds, const QPen& pen,
                         bool filled, std::uint32_t penPixel, std::uint32_t fillPixel,
                         const std::function<void(QPainter&)>& draw) {
-    if (image.isNull() || image.format() != QImage::Format_RGB32 || !bounds.isValid()) {
+    if (!key.fits() || image.isNull() || image.format() != QImage::Format_RGB32 ||
+        static_cast<long long>(image.width()) * image.height() > kMostImagePixels ||
+        !bounds.isValid()) {
         return false;
     }
     const QRect area = bounds.toAlignedRect() & image.rect();
     if (static_cast<long long>(area.width()) * area.height() > kMostPixels) {
         return false;
     }
-    if (image.size() != m_size) {
+    if (image.size() != m_size || !m_scratch) {
         m_shapes.clear();
         m_size = image.size();
         m_stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-        m_scratch = QImage(m_size, QImage::Format_RGB32);
-        m_scratch.fill(kEmpty);
+        m_scratch.reset();
+        m_scratch = std::make_unique<Scratch>(m_size);
     }
     auto found = m_shapes.find(key);
     if (found == m_shapes.end()) {
@@ -63,13 +111,9 @@ bool StrokeCache::paint(QImage& image, const Key& key, const QRectF& bounds, con
         found = m_shapes.emplace(key, record(area, pen, filled, draw)).first;
     }
     auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
-    if (filled) {
-        for (std::uint32_t at : found->second.inside) {
-            bits[at] = fillPixel;
-        }
-    }
-    for (std::uint32_t at : found->second.outline) {
-        bits[at] = penPixel;
+    const Shape& shape = found->second;
+    for (std::size_t i = 0; i < shape.pixels.size(); ++i) {
+        bits[shape.pixels[i]] = i < shape.insideCount ? fillPixel : penPixel;
     }
     return true;
 }
@@ -80,19 +124,19 @@ StrokeCache::Shape StrokeCache::record(const QRect& area, const QPen& pen, bool 
     if (area.isEmpty()) {
         return shape;
     }
-    {
-        QPainter painter(&m_scratch);
-        setAliased(painter);
-        QPen scratchPen = pen;
-        scratchPen.setColor(QColor::fromRgb(kOutline));
-        painter.setPen(scratchPen);
-        painter.setBrush(filled ? QBrush(QColor::fromRgb(kInside)) : QBrush(Qt::NoBrush));
-        draw(painter);
-    }
+    QPainter& painter = m_scratch->painter;
+    QPen scratchPen = pen;
+    scratchPen.setColor(QColor::fromRgb(kOutline));
+    painter.setPen(scratchPen);
+    painter.setBrush(filled ? QBrush(QColor::fromRgb(kInside)) : QBrush(Qt::NoBrush));
+    draw(painter);
     // Every pixel the shape covered lies in `area`; it goes back to empty for
-    // the next shape.
+    // the next shape. The painter writes straight into the image's memory,
+    // which constBits() reads without detaching it from the painter.
+    auto* bits = const_cast<QRgb*>(reinterpret_cast<const QRgb*>(m_scratch->image.constBits()));
+    std::vector<std::uint32_t> outline;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(m_scratch.scanLine(y));
+        QRgb* row = bits + y * m_stride;
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb c = row[x];
             if (c == kEmpty) {
@@ -100,13 +144,15 @@ StrokeCache::Shape StrokeCache::record(const QRect& area, const QPen& pen, bool 
             }
             const auto at = static_cast<std::uint32_t>(y * m_stride + x);
             if (c == kOutline) {
-                shape.outline.push_back(at);
+                outline.push_back(at);
             } else if (c == kInside) {
-                shape.inside.push_back(at);
+                shape.pixels.push_back(at);
             }
             row[x] = kEmpty;
         }
     }
+    shape.insideCount = shape.pixels.size();
+    shape.pixels.insert(shape.pixels.end(), outline.begin(), outline.end());
     return shape;
 }
 

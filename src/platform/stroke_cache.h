@@ -14,8 +14,11 @@
 #include <QPen>
 #include <QRectF>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -26,26 +29,40 @@ namespace tf::detail {
 class StrokeCache {
 public:
     // Everything that decides a shape's pixels: what is drawn and its numbers.
-    struct Key {
-        int kind = 0;
-        std::vector<double> values;
-        bool operator==(const Key&) const = default;
+    // Held in place (a look-up allocates nothing); a shape with more numbers
+    // than fit is not remembered.
+    class Key {
+    public:
+        static constexpr int kMostValues = 10;
+
+        explicit Key(int kind) : m_kind(kind) {}
+        Key(int kind, std::initializer_list<double> values);
+        void push(double v);
+        bool fits() const { return m_count >= 0; }
+        bool operator==(const Key& other) const;
+        std::size_t hash() const;
+
+    private:
+        int m_kind = 0;
+        int m_count = 0; // -1: too many values
+        std::array<double, kMostValues> m_values{};
     };
 
     // Shapes whose bounds cover more pixels are drawn directly, not remembered.
     static constexpr int kMostPixels = 64 * 64;
+    // Larger images are drawn on directly: the scratch image is as large as
+    // the image drawn on.
+    static constexpr long long kMostImagePixels = 2048LL * 2048;
     // Past this many shapes the cache starts afresh.
     static constexpr std::size_t kMostShapes = 20000;
 
-    StrokeCache() = default;
+    StrokeCache();
+    ~StrokeCache();
     // A copy of a surface starts with an empty cache.
-    StrokeCache(const StrokeCache&) {}
-    StrokeCache& operator=(const StrokeCache&) {
-        clear();
-        return *this;
-    }
-    StrokeCache(StrokeCache&&) noexcept = default;
-    StrokeCache& operator=(StrokeCache&&) noexcept = default;
+    StrokeCache(const StrokeCache&);
+    StrokeCache& operator=(const StrokeCache&);
+    StrokeCache(StrokeCache&&) noexcept;
+    StrokeCache& operator=(StrokeCache&&) noexcept;
 
     // Paints the shape into `image` (Format_RGB32): its outline in `penPixel`
     // and, when `filled`, its inside in `fillPixel`. `draw` makes the painter
@@ -62,19 +79,25 @@ public:
 
 private:
     struct KeyHash {
-        std::size_t operator()(const Key& key) const;
+        std::size_t operator()(const Key& key) const { return key.hash(); }
     };
-    // Pixel offsets (row * pixels per line + column) in an image of m_size.
+    // Pixel offsets (row * pixels per line + column) in an image of m_size:
+    // the inside's first, then the outline's.
     struct Shape {
-        std::vector<std::uint32_t> outline;
-        std::vector<std::uint32_t> inside;
+        std::vector<std::uint32_t> pixels;
+        std::size_t insideCount = 0;
     };
 
     Shape record(const QRect& area, const QPen& pen, bool filled,
                  const std::function<void(QPainter&)>& draw);
 
+    // The image new shapes are drawn on, with a painter kept open on it (its
+    // set-up costs more than a small shape): held apart so that the painter's
+    // image stays where it is when the cache moves.
+    struct Scratch;
+
     std::unordered_map<Key, Shape, KeyHash> m_shapes;
-    QImage m_scratch;
+    std::unique_ptr<Scratch> m_scratch;
     QSize m_size;
     qsizetype m_stride = 0;
 };

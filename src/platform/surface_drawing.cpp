@@ -29,7 +29,7 @@ constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 // Bounds that hold every pixel a one-pixel pen can cover drawing inside `r`.
 QRectF strokeBounds(const QRectF& r) {
-    return r.normalized().adjusted(-3, -3, 3, 3);
+    return r.normalized().adjusted(-2, -2, 2, 2);
 }
 
 } // namespace
@@ -55,8 +55,8 @@ void PictureSurface::line(double x1, double y1, double x2, double y2, std::optio
         }
     };
     if (usesStrokeCache() &&
-        m_strokes.paint(m_image, {1, {a.x(), a.y(), b.x(), b.y()}}, strokeBounds(QRectF(a, b)),
-                        pen, false, toPixel(color.value_or(m_fore)), 0, draw)) {
+        m_strokes.paint(m_image, {1, {a.x(), a.y(), b.x(), b.y()}}, strokeBounds(QRectF(a, b)), pen,
+                        false, toPixel(color.value_or(m_fore)), 0, draw)) {
         return;
     }
     QPainter painter(&m_image);
@@ -133,11 +133,10 @@ void PictureSurface::arc(double cx, double cy, double r, double start, double en
         painter.drawPath(path);
     };
     if (usesStrokeCache() &&
-        m_strokes.paint(m_image,
-                        {2, {rect.x(), rect.y(), rect.width(), rect.height(), startDegrees,
-                             spanDegrees}},
-                        strokeBounds(rect), pen, false, toPixel(color.value_or(m_fore)), 0,
-                        draw)) {
+        m_strokes.paint(
+            m_image,
+            {2, {rect.x(), rect.y(), rect.width(), rect.height(), startDegrees, spanDegrees}},
+            strokeBounds(rect), pen, false, toPixel(color.value_or(m_fore)), 0, draw)) {
         return;
     }
     QPainter painter(&m_image);

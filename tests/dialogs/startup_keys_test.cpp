@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -160,6 +161,10 @@ TEST_F(StartupKeysTest, OptionsActWhenTheyBecomeSelectedByAnyMeans) {
     frmConfig* players = shown<frmConfig>()[0];
     toggleAccessibly(players->Option1(2));
     EXPECT_EQ(players->page().lineWidth(), 3);
+    // The players' check boxes follow their state the same way.
+    toggleAccessibly(players->Check(PlayersPage::Team::Def, 3));
+    EXPECT_FALSE(players->Check(PlayersPage::Team::Def, 3)->isChecked());
+    EXPECT_FALSE(players->page().checked(PlayersPage::Team::Def, 3));
     players->Command6_Click();
     settle();
 

@@ -11,11 +11,10 @@
 #
 # Helpers: e2e_start_program, e2e_wait_window, e2e_wait_other_window,
 # e2e_wait_window_closed, e2e_wait_window_gone, e2e_focus, e2e_key, e2e_type,
-# e2e_click, e2e_drag, e2e_close_window, e2e_screenshot, e2e_window_shot,
-# e2e_clipboard_png, e2e_clipboard_text, e2e_clear_clipboard,
+# e2e_click, e2e_drag, e2e_start_dialog_next, e2e_close_window, e2e_screenshot,
+# e2e_window_shot, e2e_clipboard_png, e2e_clipboard_text, e2e_clear_clipboard,
 # e2e_wait_painted, e2e_wait_for, e2e_wait_still, e2e_wait_exit,
-# e2e_stop_program, e2e_fail. Files of a test
-# belong in $E2E_TMP.
+# e2e_stop_program, e2e_fail. Files of a test belong in $E2E_TMP.
 #
 # A step waits for its result (a window, a file's content, the clipboard),
 # never for a fixed time: the short pause after each key or click
@@ -271,6 +270,12 @@ e2e_drag() {
     sleep 0.05
     xdotool mouseup 1
     sleep "$E2E_PAUSE"
+}
+
+# Presses Next on the start dialog (window id): Enter does not, since no
+# button of the start-up pages is a default button.
+e2e_start_dialog_next() {
+    e2e_click "$1" 252 178
 }
 
 # Saves the whole screen as a PNG file.

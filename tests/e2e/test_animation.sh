@@ -23,7 +23,7 @@ START_TITLE='^Tactiform - Basketball$'
 open_through_start_dialog() {
     local path=$1 start dialog
     start=$(e2e_wait_window "$START_TITLE")
-    e2e_click "$start" 252 178 # Next (the start dialog has no default button)
+    e2e_start_dialog_next "$start"
     dialog=$(e2e_wait_window 'Select existing game')
     e2e_type "$dialog" "$path"
     e2e_key "$dialog" Return

@@ -12,9 +12,6 @@ chmod u+w "$WORK/play.rzf"
 DRAWING="$WORK/play.rzf"
 export TACTIFORM_SPLASH_MS=100
 
-# The start dialog's Next button, relative to the dialog.
-NEXT_X=252
-NEXT_Y=178
 # The sequence counter, relative to the Sequence panel.
 COUNTER_X=254
 COUNTER_Y=27
@@ -29,7 +26,7 @@ sleep 1
     e2e_fail "Enter on the start dialog moved on to the file dialog"
 e2e_visible_windows '' | grep -qx "$start" || e2e_fail "Enter closed the start dialog"
 
-e2e_click "$start" "$NEXT_X" "$NEXT_Y"
+e2e_start_dialog_next "$start"
 dialog=$(e2e_wait_window '^Select existing game$')
 e2e_type "$dialog" "$DRAWING"
 e2e_key "$dialog" Return

@@ -92,7 +92,7 @@ expect_sections() {
 open_through_start_dialog() {
     local path=$1 start dialog main
     start=$(e2e_wait_window "$START_TITLE")
-    e2e_click "$start" 252 178 # Next
+    e2e_start_dialog_next "$start"
     dialog=$(e2e_wait_window 'Select existing game')
     e2e_type "$dialog" "$path"
     e2e_key "$dialog" Return

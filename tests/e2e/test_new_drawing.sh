@@ -63,7 +63,7 @@ e2e_start_program
 # of options; Next stands below the language list.
 start=$(e2e_wait_window '^Tactiform - Basketball$')
 e2e_click "$start" 35 133
-e2e_click "$start" 252 178
+e2e_start_dialog_next "$start"
 
 save=$(e2e_wait_window '^Select new game$')
 e2e_type "$save" "$drawing"

@@ -20,7 +20,7 @@ open_drawing() {
     # "Saved File" is chosen when the dialog opens; Next goes on.
     local start
     start=$(e2e_wait_window '^Tactiform - Basketball$')
-    e2e_click "$start" 252 178
+    e2e_start_dialog_next "$start"
     local dialog
     dialog=$(e2e_wait_window '^Select existing game$')
     e2e_type "$dialog" "$drawing"

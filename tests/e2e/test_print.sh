@@ -27,7 +27,7 @@ shot() {
 
 e2e_start_program
 start=$(e2e_wait_window '^Tactiform - Basketball$')
-e2e_key "$start" Return
+e2e_start_dialog_next "$start"
 dialog=$(e2e_wait_window 'Select existing game')
 e2e_type "$dialog" "$DRAWING"
 e2e_key "$dialog" Return

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QFile>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>

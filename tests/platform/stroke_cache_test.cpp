@@ -199,6 +199,10 @@ TEST(StrokeCache, LargeShapesAreDrawnNotRememberedAndWidePensBypassIt) {
     s.setDrawWidth(2);
     s.line(10, 0, 14, 3, kBlack);
     EXPECT_EQ(s.strokes().size(), 1u);
+    // A very large image gets no scratch copy of itself.
+    PictureSurface page(3000, 2000);
+    page.line(0, 0, 4, 3, kBlack);
+    EXPECT_EQ(page.strokes().size(), 0u);
     // A new size forgets what was remembered for the old one.
     s.setDrawWidth(1);
     s.resize(100, 100);
