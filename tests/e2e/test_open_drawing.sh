@@ -55,7 +55,7 @@ refuse_drawing() {
     e2e_start_program
     local start
     start=$(e2e_wait_window '^Tactiform - Basketball$')
-    e2e_key "$start" Return
+    e2e_start_dialog_next "$start"
     local dialog
     dialog=$(e2e_wait_window '^Select existing game$')
     e2e_type "$dialog" "$drawing"
@@ -73,7 +73,7 @@ refuse_drawing() {
     # drawing window came of it.
     e2e_program_running || e2e_fail "$name: the program ended after refusing the file"
     visible '.' | grep -qx "$start" || e2e_fail "$name: the start dialog is gone"
-    e2e_key "$start" Return
+    e2e_start_dialog_next "$start"
     e2e_wait_window '^Select existing game$' >/dev/null
     [ -z "$(visible '^Tactiform$')" ] || e2e_fail "$name: a drawing window opened"
     cmp -s "$E2E_DATA/startup/$name" "$drawing" || e2e_fail "$name: refusing changed the file"
