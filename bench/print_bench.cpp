@@ -56,17 +56,22 @@ Printout& printout() {
     return p;
 }
 
-// A page chosen in the preview: the page laid out into the page picture and
-// its five zoom copies made.
-void previewPage(benchmark::State& state, int page) {
-    Printout& p = printout();
+// The pages of the print-out as the preview window takes them.
+PrintPreview::Source previewSource(Printout& p) {
     PrintPreview::Source source;
     source.pageCount = [&p] { return p.commands->PageCtn(); };
     source.renderPage = [&p](PictureSurface& target, int n) {
         p.commands->makePrintPreviewPage(target, n);
     };
     source.pageTwips = p.commands->pageSizeTwips();
-    PrintPreview preview(source, p.services);
+    return source;
+}
+
+// A page chosen in the preview: the page laid out into the page picture and
+// its five zoom copies made.
+void previewPage(benchmark::State& state, int page) {
+    Printout& p = printout();
+    PrintPreview preview(previewSource(p), p.services);
     preview.Form_Load();
     if (preview.pageCount() != 25) {
         state.SkipWithError("not 25 pages");
@@ -92,13 +97,7 @@ BENCHMARK(BM_PreviewPage25)->Unit(benchmark::kMillisecond);
 void BM_PreviewOpen(benchmark::State& state) {
     Printout& p = printout();
     for (auto _ : state) {
-        PrintPreview::Source source;
-        source.pageCount = [&p] { return p.commands->PageCtn(); };
-        source.renderPage = [&p](PictureSurface& target, int n) {
-            p.commands->makePrintPreviewPage(target, n);
-        };
-        source.pageTwips = p.commands->pageSizeTwips();
-        PrintPreview preview(source, p.services);
+        PrintPreview preview(previewSource(p), p.services);
         preview.Form_Load();
         benchmark::DoNotOptimize(preview.zoomPicture(4).image().constBits());
     }
