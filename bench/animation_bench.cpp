@@ -6,6 +6,7 @@
 
 #include "animation/anim_step.h"
 #include "animation/animation.h"
+#include "bench_fixtures.h"
 #include "document/editing_state.h"
 #include "editor/full_screen_layout.h"
 #include "platform/clock_timer.h"
@@ -154,15 +155,5 @@ BENCHMARK(BM_ClockAtSpeed9)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tf::bench::runBenchmarks<QGuiApplication>(argc, argv);
 }

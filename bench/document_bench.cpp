@@ -3,6 +3,7 @@
 // shadows. Goals: saveFrame of one full sequence at most 10 ms, loadFrame at
 // most 2 ms, countSequences at most 0.5 ms.
 
+#include "bench_fixtures.h"
 #include "document/sequence_store.h"
 #include "platform/profile.h"
 #include "platform/scripted_services.h"
@@ -21,44 +22,11 @@ namespace {
 
 constexpr int kSequences = 100;
 
+// The shared busy sequence with one ball and its 900-point path.
 SceneLists bigSequence(int seq) {
-    SceneLists s;
-    const float shift = static_cast<float>(seq % 7);
-    for (int i = 0; i < 12; ++i) {
-        const float k = static_cast<float>(i);
-        appendPlayer(s.offPlayers, PlayerRecord{10 + k * 20 + shift, 30 + k * 27, "1", 0, 90, 0});
-        appendPlayer(s.defPlayers, PlayerRecord{300 - k * 20, 30 + k * 27 + shift, "2", 1, 0, 0});
-    }
-    auto path = [&](std::uint8_t owner) {
-        CurvePath p{owner, {}};
-        for (int k = 0; k < 900; ++k) {
-            const float t = static_cast<float>(k);
-            p.pts.push_back(Point{100 + t * 0.3f + shift, 400 - t * 0.25f});
-        }
-        return p;
-    };
-    for (std::uint8_t owner = 0; owner < 6; ++owner) {
-        appendCurve(s.offCurves, path(owner));
-    }
+    SceneLists s = bench::busySequence(seq);
     appendBall(s.balls, Point{120, 200});
-    appendCurve(s.ballCurves, path(0));
-    for (int i = 0; i < 50; ++i) {
-        const float k = static_cast<float>(i);
-        appendLine(s.lines, LineRecord{static_cast<std::uint8_t>(i % 5),
-                                       255,
-                                       i % 2 == 0,
-                                       {{10 + k, 20}, {40 + k, 60}, {80, 90 + k}, {120, 30}}});
-    }
-    for (int i = 0; i < 20; ++i) {
-        const float k = static_cast<float>(i);
-        appendText(s.texts, TextRecord{"Screen and roll", 20 + k * 10, 40 + k * 12, "Arial", 12, 0,
-                                       i % 2 == 0});
-    }
-    for (int i = 0; i < 10; ++i) {
-        const float k = static_cast<float>(i);
-        appendShadow(s.shadows, ShadowRecord{50 + k * 20, 60,
-                                             static_cast<std::int16_t>(90 + i * 20), 100, 8421504});
-    }
+    appendCurve(s.ballCurves, bench::busyPath(0, seq));
     return s;
 }
 
@@ -148,9 +116,5 @@ BENCHMARK(BM_CountSequences)->Unit(benchmark::kMicrosecond);
 } // namespace tf
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tf::bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // line widths 1 and 2), and the recording of one point on a movement path that
 // already holds 900 points (goal at most 2 us).
 
+#include "bench_fixtures.h"
 #include "editor/main_window_model.h"
 #include "platform/scripted_services.h"
 
@@ -117,10 +118,5 @@ BENCHMARK(BM_RecordPathPoint900)->Unit(benchmark::kNanosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tf::bench::runBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 // a hit (finding the element, removing it with its keys and saving the
 // sequence in one replacement of the file) at most 15 ms; a miss at most 20 us.
 
+#include "bench_fixtures.h"
 #include "document/sequence_store.h"
 #include "editor/eraser.h"
 #include "platform/picture_surface.h"
@@ -25,53 +26,20 @@ namespace {
 constexpr int kSequences = 100;
 constexpr int kShown = 50;
 
+// The shared busy sequence with four balls (the paths of balls 0 and 2 come
+// after them in the list) and 20 triangles.
 SceneLists busySequence(int seq) {
-    SceneLists s;
-    const float shift = static_cast<float>(seq % 7);
-    for (int i = 0; i < 12; ++i) {
-        const float k = static_cast<float>(i);
-        appendPlayer(s.offPlayers, PlayerRecord{10 + k * 20 + shift, 30 + k * 27, "1", 0, 90, 0});
-        appendPlayer(s.defPlayers, PlayerRecord{300 - k * 20, 30 + k * 27 + shift, "2", 1, 0, 0});
-    }
-    auto path = [&](std::uint8_t owner) {
-        CurvePath p{owner, {}};
-        for (int k = 0; k < 900; ++k) {
-            const float t = static_cast<float>(k);
-            p.pts.push_back(Point{100 + t * 0.3f + shift, 400 - t * 0.25f});
-        }
-        return p;
-    };
-    for (std::uint8_t owner = 0; owner < 6; ++owner) {
-        appendCurve(s.offCurves, path(owner));
-    }
-    // Four balls; the paths of balls 0 and 2 come after them in the list.
+    SceneLists s = bench::busySequence(seq);
     for (int i = 0; i < 4; ++i) {
         appendBall(s.balls, Point{120 + 40.0f * static_cast<float>(i), 200});
     }
     for (std::uint8_t owner : {0, 2}) {
-        CurvePath half = path(owner);
+        CurvePath half = bench::busyPath(owner, seq);
         half.pts.resize(450);
         appendCurve(s.ballCurves, half);
     }
     for (int i = 0; i < 20; ++i) {
         appendTriangle(s.triangles, TriangleRecord{200 + static_cast<float>(i), 20, 255});
-    }
-    for (int i = 0; i < 50; ++i) {
-        const float k = static_cast<float>(i);
-        appendLine(s.lines, LineRecord{static_cast<std::uint8_t>(i % 5),
-                                       255,
-                                       i % 2 == 0,
-                                       {{10 + k, 20}, {40 + k, 60}, {80, 90 + k}, {120, 30}}});
-    }
-    for (int i = 0; i < 20; ++i) {
-        const float k = static_cast<float>(i);
-        appendText(s.texts, TextRecord{"Screen and roll", 20 + k * 10, 40 + k * 12, "Arial", 12, 0,
-                                       i % 2 == 0});
-    }
-    for (int i = 0; i < 10; ++i) {
-        const float k = static_cast<float>(i);
-        appendShadow(s.shadows, ShadowRecord{50 + k * 20, 60,
-                                             static_cast<std::int16_t>(90 + i * 20), 100, 8421504});
     }
     return s;
 }
@@ -182,12 +150,5 @@ BENCHMARK(BM_EraseMiss)->Unit(benchmark::kMicrosecond);
 } // namespace tf
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tf::bench::runBenchmarks<QGuiApplication>(argc, argv);
 }

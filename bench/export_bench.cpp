@@ -3,6 +3,7 @@
 // Goals: the picture export at most 1.5 s; the web page export, its 100
 // pictures and the logo included, at most 2 s.
 
+#include "bench_fixtures.h"
 #include "editor/main_window_model.h"
 #include "platform/scripted_services.h"
 
@@ -20,44 +21,13 @@ namespace {
 
 using namespace tf;
 
-constexpr int kSequences = 100;
-
-// Five players a side, a ball, a triangle and a note in every sequence; every
-// fourth note is too wide for the canvas and is broken into lines.
+// Every fourth note is too wide for the canvas and is broken into lines.
 std::string drawingText() {
-    std::string s = "Tactiform drawing\r\n\r\n[Config]\r\ncolorOff=255\r\ncolorDef=16711680\r\n"
-                    "colorOffFont=16777215\r\ncolorDefFont=0\r\ncolorLine=0\r\nline=1\r\n"
-                    "font=Arial,238,\r\ncourt=1\r\ncourtColor=12632256\r\ncourtTexture=0\r\n"
-                    "useTexture=0\r\ntxtTitle=Motion offense\r\n"
-                    "txtHead=Five out, every cut\xAEthen the ball reversal\r\n";
-    for (int i = 0; i < 5; ++i) {
-        const std::string p = std::to_string(i);
-        s += "txtOff" + p + "=" + std::to_string(i + 1) + "\r\nskinOff" + p + "=0\r\n";
-        s += "txtDef" + p + "=" + std::string(1, static_cast<char>('A' + i)) + "\r\nskinDef" + p +
-             "=0\r\n";
-    }
-    for (int k = 1; k <= kSequences; ++k) {
-        s += "Notes" + std::to_string(k) + "=Sequence " + std::to_string(k) +
-             (k % 4 == 0 ? ": the wing cuts to the basket while the post steps out to the elbow "
-                           "and the point guard waits for the ball reversal <here>\r\n"
-                         : ": cut & screen\r\n");
-    }
-    for (int k = 1; k <= kSequences; ++k) {
-        const std::string n = std::to_string(k);
-        s += "[Frame" + n + "]\r\nframe=" + n + "\r\n";
-        for (int i = 0; i < 5; ++i) {
-            const std::string p = std::to_string(i);
-            const int x = 30 + 60 * i + (k * 7) % 20;
-            s += "off" + p + "=" + std::to_string(x) + "," + std::to_string(80 + (k * 3) % 40) +
-                 "\r\nangleoff" + p + "=90\r\nbodyoff" + p + "=0\r\n";
-            s += "def" + p + "=" + std::to_string(x + 10) + "," +
-                 std::to_string(160 + (k * 5) % 40) + "\r\nangledef" + p + "=90\r\nbodydef" + p +
-                 "=0\r\n";
-        }
-        s += "Ball0=" + std::to_string(100 + k % 50) + ",60,\r\n";
-        s += "Triangle0=255," + std::to_string(k % 10) + ",1,\r\n";
-    }
-    return s;
+    return bench::hundredSequenceDrawing([](int k) -> std::string {
+        return k % 4 == 0 ? ": the wing cuts to the basket while the post steps out to the elbow "
+                            "and the point guard waits for the ball reversal <here>"
+                          : ": cut & screen";
+    });
 }
 
 struct Editor {
@@ -67,11 +37,7 @@ struct Editor {
 
     Editor() {
         const QString path = dir.filePath("play.rzf");
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        const std::string text = drawingText();
-        f.write(text.data(), static_cast<qint64>(text.size()));
-        f.close();
+        bench::writeDrawing(path, drawingText());
         QDir(dir.path()).mkpath("pictures");
         QDir(dir.path()).mkpath("web");
         model = std::make_unique<MainWindowModel>(services, UiLanguage{},
@@ -117,12 +83,5 @@ BENCHMARK(BM_ExportWebPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tf::bench::runBenchmarks<QApplication>(argc, argv);
 }

@@ -4,6 +4,7 @@
 // preview of page 25 (every sequence repainted on the way) at most 250 ms;
 // printing all 25 pages to a PDF file at most 2 s and the file at most 20 MB.
 
+#include "bench_fixtures.h"
 #include "editor/main_window_model.h"
 #include "editor/print_commands.h"
 #include "output/print_preview.h"
@@ -25,42 +26,11 @@ namespace {
 
 using namespace tf;
 
-constexpr int kSequences = 100;
-
-// Five players a side, a ball and a note in every sequence; the players move
-// a little from one sequence to the next.
+// The same note in every sequence.
 std::string drawingText() {
-    std::string s = "Tactiform drawing\r\n\r\n[Config]\r\ncolorOff=255\r\ncolorDef=16711680\r\n"
-                    "colorOffFont=16777215\r\ncolorDefFont=0\r\ncolorLine=0\r\nline=1\r\n"
-                    "font=Arial,238,\r\ncourt=1\r\ncourtColor=12632256\r\ncourtTexture=0\r\n"
-                    "useTexture=0\r\ntxtTitle=Motion offense\r\n"
-                    "txtHead=Five out, every cut\xAEthen the ball reversal\r\n";
-    for (int i = 0; i < 5; ++i) {
-        s += "txtOff" + std::to_string(i) + "=" + std::to_string(i + 1) + "\r\nskinOff" +
-             std::to_string(i) + "=0\r\n";
-        s += "txtDef" + std::to_string(i) + "=" + std::string(1, static_cast<char>('A' + i)) +
-             "\r\nskinDef" + std::to_string(i) + "=0\r\n";
-    }
-    for (int k = 1; k <= kSequences; ++k) {
-        s += "Notes" + std::to_string(k) + "=Sequence " + std::to_string(k) +
-             ": the wing cuts to the basket while the post steps out to the elbow\r\n";
-    }
-    for (int k = 1; k <= kSequences; ++k) {
-        const std::string n = std::to_string(k);
-        s += "[Frame" + n + "]\r\nframe=" + n + "\r\n";
-        for (int i = 0; i < 5; ++i) {
-            const std::string p = std::to_string(i);
-            const int x = 30 + 60 * i + (k * 7) % 20;
-            s += "off" + p + "=" + std::to_string(x) + "," + std::to_string(80 + (k * 3) % 40) +
-                 "\r\nangleoff" + p + "=90\r\nbodyoff" + p + "=0\r\n";
-            s += "def" + p + "=" + std::to_string(x + 10) + "," +
-                 std::to_string(160 + (k * 5) % 40) + "\r\nangledef" + p + "=90\r\nbodydef" + p +
-                 "=0\r\n";
-        }
-        s += "Ball0=" + std::to_string(100 + k % 50) + ",60,\r\n";
-        s += "Triangle0=255," + std::to_string(k % 10) + ",1,\r\n";
-    }
-    return s;
+    return bench::hundredSequenceDrawing([](int) -> std::string {
+        return ": the wing cuts to the basket while the post steps out to the elbow";
+    });
 }
 
 struct Printout {
@@ -71,11 +41,7 @@ struct Printout {
 
     Printout() {
         const QString path = dir.filePath("play.rzf");
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        const std::string text = drawingText();
-        f.write(text.data(), static_cast<qint64>(text.size()));
-        f.close();
+        bench::writeDrawing(path, drawingText());
         model = std::make_unique<MainWindowModel>(services, UiLanguage{},
                                                   path.toLocal8Bit().toStdString(), false);
         model->Form_Load();
@@ -90,17 +56,22 @@ Printout& printout() {
     return p;
 }
 
-// A page chosen in the preview: the page laid out into the page picture and
-// its five zoom copies made.
-void previewPage(benchmark::State& state, int page) {
-    Printout& p = printout();
+// The pages of the print-out as the preview window takes them.
+PrintPreview::Source previewSource(Printout& p) {
     PrintPreview::Source source;
     source.pageCount = [&p] { return p.commands->PageCtn(); };
     source.renderPage = [&p](PictureSurface& target, int n) {
         p.commands->makePrintPreviewPage(target, n);
     };
     source.pageTwips = p.commands->pageSizeTwips();
-    PrintPreview preview(source, p.services);
+    return source;
+}
+
+// A page chosen in the preview: the page laid out into the page picture and
+// its five zoom copies made.
+void previewPage(benchmark::State& state, int page) {
+    Printout& p = printout();
+    PrintPreview preview(previewSource(p), p.services);
     preview.Form_Load();
     if (preview.pageCount() != 25) {
         state.SkipWithError("not 25 pages");
@@ -126,13 +97,7 @@ BENCHMARK(BM_PreviewPage25)->Unit(benchmark::kMillisecond);
 void BM_PreviewOpen(benchmark::State& state) {
     Printout& p = printout();
     for (auto _ : state) {
-        PrintPreview::Source source;
-        source.pageCount = [&p] { return p.commands->PageCtn(); };
-        source.renderPage = [&p](PictureSurface& target, int n) {
-            p.commands->makePrintPreviewPage(target, n);
-        };
-        source.pageTwips = p.commands->pageSizeTwips();
-        PrintPreview preview(source, p.services);
+        PrintPreview preview(previewSource(p), p.services);
         preview.Form_Load();
         benchmark::DoNotOptimize(preview.zoomPicture(4).image().constBits());
     }
@@ -161,12 +126,5 @@ BENCHMARK(BM_PrintAllPagesToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tf::bench::runBenchmarks<QApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // mask ANDed and a picture ORed (26 x 26) onto the canvas; shadows are ellipses,
 // curved lines are PolyBezier chains, texts are printed.
 
+#include "bench_fixtures.h"
 #include "platform/raster_ops.h"
 
 #include <QGuiApplication>
@@ -127,12 +128,5 @@ BENCHMARK(BM_WaveArc);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tf::bench::runBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // plain one (goal: at most 1 ms), plus the layers of the busy one on their own
 // to show where the time goes.
 
+#include "bench_fixtures.h"
 #include "platform/raster_ops.h"
 #include "platform/scripted_services.h"
 #include "render/canvas_painter.h"
@@ -257,15 +258,5 @@ BENCHMARK(BM_SurfaceCalls)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tf::bench::runBenchmarks<QGuiApplication>(argc, argv);
 }

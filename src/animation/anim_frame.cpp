@@ -21,24 +21,8 @@ void Animation::drawAnimFrame(float /*mouseX*/, float /*mouseY*/) {
     m_painter.drawCourt();
     m_painter.drawTriangles();
 
-    // Entry 0 decides for the whole side: a side whose first entry is labelled
-    // "0" (the reset entry) is painted as tokens.
-    const auto paintSide = [this](const PlayerList& players, const char* key, Rgb fill,
-                                  Rgb labelColour) {
-        if (players.empty()) {
-            return;
-        }
-        const bool figures = players[0].txt != "0" && m_drawing.bodyType == 1;
-        for (std::size_t i = 0; i < players.size(); ++i) {
-            if (figures) {
-                m_painter.drawBody(key, static_cast<int>(i));
-            } else {
-                m_painter.drawPlayer(players[i].x, players[i].y, fill, players[i].txt, labelColour);
-            }
-        }
-    };
-    paintSide(m_lists.animOffCur, "animOffdY", m_drawing.colorOff, m_drawing.colorOffFont);
-    paintSide(m_lists.animDefCur, "animDefdY", m_drawing.colorDef, m_drawing.colorDefFont);
+    m_painter.drawSide(m_lists.animOffCur, "animOffdY", m_drawing.colorOff, m_drawing.colorOffFont);
+    m_painter.drawSide(m_lists.animDefCur, "animDefdY", m_drawing.colorDef, m_drawing.colorDefFont);
     drawAnimBalls();
     if (m_hooks.refresh) {
         m_hooks.refresh();

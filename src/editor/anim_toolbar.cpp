@@ -1,5 +1,6 @@
 #include "editor/anim_toolbar.h"
 
+#include "animation/animation.h"
 #include "editor/anim_toolbar_icons.h"
 
 #include <QLabel>
@@ -74,6 +75,20 @@ AnimToolbar buildAnimToolbar(QWidget* panel, AnimToolbarKind kind) {
     // caption's first characters: the caption starts after it.
     t.animlblFrameCurr->setGeometry(full ? QRect(287, 11, 45, 19) : twips(4170, 120, 750, 285));
     return t;
+}
+
+void connectPlaybackButtons(const AnimToolbar& toolbar, QObject* context, Animation& animation) {
+    void (Animation::*handlers[])() = {
+        &Animation::cmdAnimFirst_Click, &Animation::cmdAnimPrev_Click,
+        &Animation::cmdAnimPlay_Click,  &Animation::cmdAnimPause_Click,
+        &Animation::cmdAnimStop_Click,  &Animation::cmdAnimNext_Click,
+        &Animation::cmdAnimLast_Click};
+    for (std::size_t i = 0; i < toolbar.buttons.size(); ++i) {
+        QObject::connect(toolbar.buttons[i], &QToolButton::clicked, context,
+                         [&animation, h = handlers[i]] { (animation.*h)(); });
+    }
+    QObject::connect(toolbar.animCheckLoop, &QToolButton::clicked, context,
+                     [&animation] { animation.animCheckLoop_Click(); });
 }
 
 } // namespace tf

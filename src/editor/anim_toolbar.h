@@ -10,10 +10,13 @@
 
 class QLabel;
 class QLineEdit;
+class QObject;
 class QToolButton;
 class QWidget;
 
 namespace tf {
+
+class Animation;
 
 struct AnimToolbar {
     // cmdAnimFirst, cmdAnimPrev, cmdAnimPlay, cmdAnimPause, cmdAnimStop,
@@ -30,5 +33,10 @@ enum class AnimToolbarKind { MainWindow, FullScreen };
 
 // Builds the controls on panel and sizes the panel.
 AnimToolbar buildAnimToolbar(QWidget* panel, AnimToolbarKind kind);
+
+// Connects the seven playback buttons and the loop box to the animation's
+// handlers of the same names; the connections end with context. The speed
+// box and its arrows are each window's own.
+void connectPlaybackButtons(const AnimToolbar& toolbar, QObject* context, Animation& animation);
 
 } // namespace tf

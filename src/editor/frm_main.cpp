@@ -175,15 +175,7 @@ void frmMain::buildPanels(QWidget* client) {
 void frmMain::buildAnimToolbar() {
     const AnimToolbar t = tf::buildAnimToolbar(m_pToolAnim, AnimToolbarKind::MainWindow);
     Animation& a = m_model.animation();
-    void (Animation::*handlers[])() = {
-        &Animation::cmdAnimFirst_Click, &Animation::cmdAnimPrev_Click,
-        &Animation::cmdAnimPlay_Click,  &Animation::cmdAnimPause_Click,
-        &Animation::cmdAnimStop_Click,  &Animation::cmdAnimNext_Click,
-        &Animation::cmdAnimLast_Click};
-    for (std::size_t i = 0; i < t.buttons.size(); ++i) {
-        connect(t.buttons[i], &QToolButton::clicked, this, [&a, h = handlers[i]] { (a.*h)(); });
-    }
-    connect(t.animCheckLoop, &QToolButton::clicked, this, [&a] { a.animCheckLoop_Click(); });
+    connectPlaybackButtons(t, this, a);
     connect(t.cmdAnimUp, &QToolButton::clicked, this, [&a] { a.cmdAnimUp_Click(); });
     connect(t.cmdAnimDown, &QToolButton::clicked, this, [&a] { a.cmdAnimDown_Click(); });
     m_txtAnimSpeed = t.txtAnimSpeed;

@@ -104,16 +104,7 @@ void frmMainFullScreen::buildToolbar() {
     }
     m_pToolAnim->setPalette(panelColours);
     const AnimToolbar t = buildAnimToolbar(m_pToolAnim, AnimToolbarKind::FullScreen);
-    Animation& a = m_animation;
-    void (Animation::*handlers[])() = {
-        &Animation::cmdAnimFirst_Click, &Animation::cmdAnimPrev_Click,
-        &Animation::cmdAnimPlay_Click,  &Animation::cmdAnimPause_Click,
-        &Animation::cmdAnimStop_Click,  &Animation::cmdAnimNext_Click,
-        &Animation::cmdAnimLast_Click};
-    for (std::size_t i = 0; i < t.buttons.size(); ++i) {
-        connect(t.buttons[i], &QToolButton::clicked, this, [&a, h = handlers[i]] { (a.*h)(); });
-    }
-    connect(t.animCheckLoop, &QToolButton::clicked, this, [&a] { a.animCheckLoop_Click(); });
+    connectPlaybackButtons(t, this, m_animation);
     connect(t.cmdAnimUp, &QToolButton::clicked, this, [this] { cmdAnimUp_Click(); });
     connect(t.cmdAnimDown, &QToolButton::clicked, this, [this] { cmdAnimDown_Click(); });
     m_txtAnimSpeed = t.txtAnimSpeed;

@@ -2,14 +2,7 @@
 
 #include "platform/atomic_file.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <filesystem>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tf {
 
@@ -28,34 +21,6 @@ void put32(std::string& out, std::uint32_t v) {
     for (int shift = 0; shift < 32; shift += 8) {
         out += static_cast<char>((v >> shift) & 0xFF);
     }
-}
-
-std::string errorText(int error) {
-    return std::strerror(error);
-}
-
-// The mode a new file gets: read and write for everyone the umask allows.
-mode_t newFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, left);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 } // namespace
@@ -107,62 +72,11 @@ std::string encodeBitmap24(const QImage& image) {
     return out;
 }
 
-std::string writeFileByRename(const std::string& path, const std::string& bytes) {
-    if (std::string reason = checkReplaceable(path); !reason.empty()) {
-        return reason;
-    }
-    namespace fs = std::filesystem;
-    fs::path target(path);
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        // The file the link names is replaced, not the link.
-        const fs::path resolved = fs::canonical(target, ec);
-        if (!ec) {
-            target = resolved;
-        }
-    }
-    struct stat old {};
-    const bool existed = ::stat(target.c_str(), &old) == 0;
-    const mode_t mode = existed ? (old.st_mode & 07777) : newFileMode();
-
-    // A hidden name beside the file: the rename stays within one file system.
-    std::string hidden(1, '.');
-    hidden += target.filename().string();
-    hidden += ".XXXXXX";
-    std::string temporary = (target.parent_path() / hidden).string();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        return errorText(errno);
-    }
-    const auto fail = [&](int error) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return errorText(error);
-    };
-    if (!writeAll(fd, bytes)) {
-        return fail(errno);
-    }
-    if (::fchmod(fd, mode) != 0) {
-        return fail(errno);
-    }
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return errorText(error);
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return errorText(error);
-    }
-    return {};
-}
-
 std::string writeBitmapFile(const QImage& image, const std::string& path) {
     if (image.isNull()) {
         return "There is no picture to write.";
     }
-    return writeFileByRename(path, encodeBitmap24(image));
+    return replaceFile(path, encodeBitmap24(image));
 }
 
 } // namespace tf

@@ -13,14 +13,11 @@ namespace tf {
 // A null image gives an empty text.
 std::string encodeBitmap24(const QImage& image);
 
-// Writes the bitmap file, replacing a file of that name. The picture goes to
-// a temporary file in the same folder first and is renamed over the old one,
-// so a failed write leaves the old file as it was and no cut picture. Returns
-// an empty text on success, else the reason for the user.
+// Writes the bitmap file, replacing a file of that name through replaceFile
+// (platform/atomic_file.h): the picture goes to a temporary file in the same
+// folder first and is renamed over the old one, so a failed write leaves the
+// old file as it was and no cut picture; an existing file keeps its
+// permissions. Returns an empty text on success, else the reason for the user.
 std::string writeBitmapFile(const QImage& image, const std::string& path);
-
-// Writes bytes to path the same way (temporary file, then rename); an
-// existing file keeps its permissions, a new one gets the usual ones.
-std::string writeFileByRename(const std::string& path, const std::string& bytes);
 
 } // namespace tf

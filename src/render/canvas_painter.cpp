@@ -23,24 +23,8 @@ void CanvasPainter::redrawPic(float mouseX, float mouseY) {
     drawTexts();
     drawBalls();
 
-    // The style is chosen by entry 0's label for the whole side: a side whose
-    // first entry is the reset entry ("0") is painted as tokens.
-    const auto paintSide = [this](const PlayerList& players, const char* key, Rgb fill,
-                                  Rgb labelColour) {
-        if (players.empty()) {
-            return;
-        }
-        const bool figures = players[0].txt != "0" && m_drawing.bodyType == 1;
-        for (std::size_t i = 0; i < players.size(); ++i) {
-            if (figures) {
-                drawBody(key, static_cast<int>(i));
-            } else {
-                drawPlayer(players[i].x, players[i].y, fill, players[i].txt, labelColour);
-            }
-        }
-    };
-    paintSide(m_scene.offPlayers, "off", m_drawing.colorOff, m_drawing.colorOffFont);
-    paintSide(m_scene.defPlayers, "def", m_drawing.colorDef, m_drawing.colorDefFont);
+    drawSide(m_scene.offPlayers, "off", m_drawing.colorOff, m_drawing.colorOffFont);
+    drawSide(m_scene.defPlayers, "def", m_drawing.colorDef, m_drawing.colorDefFont);
 
     drawLines(mouseX, mouseY);
     if (m_editing.showCurves) {
@@ -48,6 +32,21 @@ void CanvasPainter::redrawPic(float mouseX, float mouseY) {
     }
     if (m_refresh) {
         m_refresh();
+    }
+}
+
+void CanvasPainter::drawSide(const PlayerList& players, std::string_view listKey, Rgb fill,
+                             Rgb labelColour) {
+    if (players.empty()) {
+        return;
+    }
+    const bool figures = players[0].txt != "0" && m_drawing.bodyType == 1;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (figures) {
+            drawBody(listKey, static_cast<int>(i));
+        } else {
+            drawPlayer(players[i].x, players[i].y, fill, players[i].txt, labelColour);
+        }
     }
 }
 

@@ -60,6 +60,11 @@ public:
     // The body figure of player `index` of the list named by `listKey`: "off",
     // "def", "animOffdY" or "animDefdY".
     void drawBody(std::string_view listKey, int index);
+    // Every player of a side, as tokens or as the body figures of `listKey`.
+    // Entry 0 decides for the whole side: a side whose first entry is
+    // labelled "0" (the reset entry) is painted as tokens, as is every side
+    // of a drawing without body figures.
+    void drawSide(const PlayerList& players, std::string_view listKey, Rgb fill, Rgb labelColour);
 
     void drawLines(float mouseX, float mouseY);
     // One straight segment of line `line`, from point `from` to point `to`

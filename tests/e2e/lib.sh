@@ -12,9 +12,15 @@
 # Helpers: e2e_start_program, e2e_wait_window, e2e_wait_other_window,
 # e2e_wait_window_closed, e2e_wait_window_gone, e2e_focus, e2e_key, e2e_type,
 # e2e_click, e2e_drag, e2e_start_dialog_next, e2e_close_window, e2e_screenshot,
-# e2e_window_shot, e2e_clipboard_png, e2e_clipboard_text, e2e_clear_clipboard,
-# e2e_wait_painted, e2e_wait_for, e2e_wait_still, e2e_wait_exit,
-# e2e_stop_program, e2e_fail. Files of a test belong in $E2E_TMP.
+# e2e_window_shot, e2e_keep_shot, e2e_clipboard_png, e2e_clipboard_text,
+# e2e_clear_clipboard, e2e_wait_painted, e2e_wait_for, e2e_wait_still,
+# e2e_wait_exit, e2e_stop_program, e2e_fail. Files of a test belong in
+# $E2E_TMP.
+#
+# Shared steps of the walks: e2e_fixture (a writable copy of a test drawing),
+# e2e_choose_saved_drawing and e2e_open_drawing (the start dialog's Next and
+# its file dialog), e2e_copy_canvas, e2e_locate_canvas, e2e_pixel_difference,
+# e2e_same_image, e2e_ini_get, e2e_ini_has, e2e_expect_value.
 #
 # A step waits for its result (a window, a file's content, the clipboard),
 # never for a fixed time: the short pause after each key or click
@@ -421,6 +427,129 @@ e2e_stop_program() {
         wait "$E2E_PID" 2>/dev/null || true
     fi
     E2E_PID=""
+}
+
+# --- shared steps of the walks ------------------------------------------------
+
+# The program's window titles: the start dialog, and the main window (which
+# its message boxes share).
+E2E_START_TITLE='^Tactiform - Basketball$'
+E2E_MAIN_TITLE='^Tactiform$'
+
+# Copies a test drawing (a path below $E2E_DATA) into $E2E_TMP/drawings under
+# the given name (its own by default), writable; prints the copy's path.
+e2e_fixture() {
+    local source="$E2E_DATA/$1" name=${2:-$(basename "$1")}
+    [ -f "$source" ] || e2e_fail "missing fixture $source"
+    mkdir -p "$E2E_TMP/drawings"
+    cp "$source" "$E2E_TMP/drawings/$name"
+    chmod u+w "$E2E_TMP/drawings/$name"
+    echo "$E2E_TMP/drawings/$name"
+}
+
+# Keeps a screenshot of a window as <label>.png in the folder $E2E_SHOTS
+# names, when it names one.
+e2e_keep_shot() {
+    [ -n "${E2E_SHOTS:-}" ] || return 0
+    mkdir -p "$E2E_SHOTS"
+    e2e_window_shot "$1" "$E2E_SHOTS/$2.png"
+}
+
+# Chooses a saved drawing through the start dialog: "Saved File" is chosen
+# when the dialog opens, Next opens the file dialog, the path is typed there
+# and Enter accepts it. Sets E2E_START_DIALOG and E2E_FILE_DIALOG to the two
+# windows' ids, for the steps that follow.
+e2e_choose_saved_drawing() {
+    E2E_START_DIALOG=$(e2e_wait_window "$E2E_START_TITLE")
+    e2e_start_dialog_next "$E2E_START_DIALOG"
+    E2E_FILE_DIALOG=$(e2e_wait_window '^Select existing game$')
+    e2e_type "$E2E_FILE_DIALOG" "$1"
+    e2e_key "$E2E_FILE_DIALOG" Return
+}
+
+# Opens a saved drawing through the start dialog; prints the id of the main
+# window, once the start dialog has closed.
+e2e_open_drawing() {
+    e2e_choose_saved_drawing "$1"
+    e2e_wait_window_gone "$E2E_START_TITLE"
+    e2e_wait_window "$E2E_MAIN_TITLE"
+}
+
+# Ctrl+C (Copy Sequence to Clipboard) in a window and the clipboard's image
+# into a file. The clipboard is cleared first, so the image is the one this
+# Ctrl+C copied.
+e2e_copy_canvas() {
+    local window=$1 out=$2 deadline
+    rm -f "$out"
+    e2e_clear_clipboard
+    e2e_key "$window" ctrl+c
+    deadline=$((SECONDS + 10))
+    until e2e_clipboard_png "$out"; do
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "no image on the clipboard after Ctrl+C"
+        sleep 0.1
+    done
+}
+
+# Finds a copied canvas in a screenshot of the window: it stands unscaled at
+# x 32, some rows below the window's top (the menu bar and the canvas top).
+# Prints that top row; fails when the window does not show the image (once
+# it has repainted).
+e2e_locate_canvas() {
+    local window=$1 canvas=$2 shot width height found deadline=$((SECONDS + E2E_TIMEOUT))
+    shot="$E2E_TMP/locate.png"
+    read -r width height < <(identify -format '%w %h\n' "$canvas")
+    while :; do
+        e2e_window_shot "$window" "$shot"
+        convert "$shot" -crop "${width}x$((height + 80))+32+0" +repage "$E2E_TMP/strip.png"
+        found=$(compare -metric AE -subimage-search "$E2E_TMP/strip.png" "$canvas" null: 2>&1 |
+            sed -n 's/^0 .*@ *\([0-9]*\),\([0-9]*\).*/\2/p' | head -n 1 || true)
+        [ -n "$found" ] && break
+        [ "$SECONDS" -le "$deadline" ] || e2e_fail "the window does not show the copied canvas at x 32"
+        sleep 0.2
+    done
+    echo "$found"
+}
+
+# Number of differing pixels of two images of the same size.
+e2e_pixel_difference() {
+    compare -metric AE "$1" "$2" null: 2>&1 | sed 's/[^0-9].*//' || true
+}
+
+e2e_same_image() { [ "$(e2e_pixel_difference "$1" "$2")" = "0" ]; }
+
+# The value of a key in a section of a drawing file ("" when there is none);
+# names are compared without regard to case, as the profile functions do.
+e2e_ini_get() {
+    local file=$1 section=$2 key=$3
+    tr -d '\r' <"$file" | awk -v s="$section" -v k="$key" '
+        /^\[.*\]$/ { cur = tolower(substr($0, 2, length($0) - 2)); next }
+        cur == tolower(s) {
+            i = index($0, "=")
+            if (i > 0 && tolower(substr($0, 1, i - 1)) == tolower(k)) { print substr($0, i + 1); exit }
+        }'
+}
+
+# True when the section of the drawing file holds the key.
+e2e_ini_has() {
+    local file=$1 section=$2 key=$3
+    tr -d '\r' <"$file" | awk -v s="$section" -v k="$key" '
+        /^\[.*\]$/ { cur = tolower(substr($0, 2, length($0) - 2)); next }
+        cur == tolower(s) {
+            i = index($0, "=")
+            if (i > 0 && tolower(substr($0, 1, i - 1)) == tolower(k)) { found = 1; exit }
+        }
+        END { exit !found }'
+}
+
+# Waits until the key of the drawing file holds the value: a command's writes
+# may still be under way when its click or key has been sent.
+e2e_expect_value() {
+    local file=$1 section=$2 key=$3 want=$4 got deadline=$((SECONDS + E2E_TIMEOUT))
+    while got=$(e2e_ini_get "$file" "$section" "$key"); [ "$got" != "$want" ]; do
+        [ "$SECONDS" -le "$deadline" ] ||
+            e2e_fail "$(basename "$file"): [$section] $key is '$got', expected '$want'"
+        sleep 0.1
+    done
 }
 
 e2e_fresh_home

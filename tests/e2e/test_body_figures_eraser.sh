@@ -8,64 +8,23 @@
 # E2E_SHOTS=<folder> keeps screenshots of the window there.
 source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
 
-WORK="$E2E_TMP/drawings"
-mkdir -p "$WORK"
-cp "$E2E_DATA/e2e/body_figures.rzf" "$WORK/figures.rzf"
-chmod u+w "$WORK/figures.rzf"
-DRAWING="$WORK/figures.rzf"
-SHOTS=${E2E_SHOTS:-}
+DRAWING=$(e2e_fixture e2e/body_figures.rzf figures.rzf)
 export TACTIFORM_SPLASH_MS=100
 
-ini_get() {
-    local file=$1 section=$2 key=$3
-    tr -d '\r' <"$file" | awk -v s="$section" -v k="$key" '
-        /^\[.*\]$/ { cur = tolower(substr($0, 2, length($0) - 2)); next }
-        cur == tolower(s) {
-            i = index($0, "=")
-            if (i > 0 && tolower(substr($0, 1, i - 1)) == tolower(k)) { print substr($0, i + 1); exit }
-        }'
-}
-
-expect_value() {
-    local section=$1 key=$2 want=$3 got deadline=$((SECONDS + E2E_TIMEOUT))
-    while got=$(ini_get "$DRAWING" "$section" "$key"); [ "$got" != "$want" ]; do
-        [ "$SECONDS" -le "$deadline" ] || e2e_fail "[$section] $key is '$got', expected '$want'"
-        sleep 0.1
-    done
-}
-
-shot() {
-    [ -n "$SHOTS" ] || return 0
-    mkdir -p "$SHOTS"
-    e2e_window_shot "$1" "$SHOTS/$2.png"
-}
+expect_value() { e2e_expect_value "$DRAWING" "$@"; }
 
 e2e_start_program
-start=$(e2e_wait_window '^Tactiform - Basketball$')
-e2e_start_dialog_next "$start"
-dialog=$(e2e_wait_window '^Select existing game$')
-e2e_type "$dialog" "$DRAWING"
-e2e_key "$dialog" Return
-main=$(e2e_wait_window '^Tactiform$')
+main=$(e2e_open_drawing "$DRAWING")
 sleep 0.5
 cp "$DRAWING" "$E2E_TMP/opened.rzf"
 
 # The canvas stands at x 32 and 15 pixels below the menu bar; the copied
 # canvas found in a screenshot gives its top row.
-e2e_key "$main" ctrl+c
-deadline=$((SECONDS + 10))
-until e2e_clipboard_png "$E2E_TMP/canvas.png"; do
-    [ "$SECONDS" -le "$deadline" ] || e2e_fail "no image on the clipboard after Ctrl+C"
-    sleep 0.1
-done
-e2e_window_shot "$main" "$E2E_TMP/window.png"
-convert "$E2E_TMP/window.png" -crop "361x410+32+0" +repage "$E2E_TMP/strip.png"
-canvas_top=$(compare -metric AE -subimage-search "$E2E_TMP/strip.png" "$E2E_TMP/canvas.png" null: 2>&1 |
-    sed -n 's/^0 .*@ *\([0-9]*\),\([0-9]*\).*/\2/p' | head -n 1 || true)
-[ -n "$canvas_top" ] || e2e_fail "the window does not show the canvas at x 32"
+e2e_copy_canvas "$main" "$E2E_TMP/canvas.png"
+canvas_top=$(e2e_locate_canvas "$main" "$E2E_TMP/canvas.png")
 menu_height=$((canvas_top - 15))
 e2e_log "canvas at 32,$canvas_top"
-shot "$main" opened
+e2e_keep_shot "$main" opened
 
 canvas() { echo "$((32 + $1)) $((canvas_top + $2))"; }
 tool() { echo "13 $((menu_height + 15 + 19 + 22 * $1 + 10))"; }
@@ -94,7 +53,7 @@ canvas 125 60 | move_to
 xdotool mouseup 1
 sleep "$E2E_PAUSE"
 e2e_program_running || e2e_fail "the program ended while turning a figure"
-shot "$main" turned
+e2e_keep_shot "$main" turned
 
 # A right click on player 1's body (cell 220,100, body at 237..252, 120..135)
 # opens the body chooser with its corner there, taken in the window's client
@@ -102,9 +61,9 @@ shot "$main" turned
 # the panel, 20 pixels wide) gives the player body type 2.
 canvas 245 127 | click_at 3
 e2e_window_shot "$main" "$E2E_TMP/chooser.png"
-shot "$main" chooser
+e2e_keep_shot "$main" chooser
 e2e_click "$main" $((245 + 62)) $((menu_height + 127 + 14))
-shot "$main" body-chosen
+e2e_keep_shot "$main" body-chosen
 
 cmp -s "$DRAWING" "$E2E_TMP/opened.rzf" || e2e_fail "turning or the chooser wrote the file"
 
@@ -114,11 +73,11 @@ e2e_key "$main" alt+v t
 tool 9 | click_at
 canvas 21 50 | click_at
 expect_value Frame1 Line0 "0,0,255,300,20,340,60,"
-[ -z "$(ini_get "$DRAWING" Frame1 Line1)" ] || e2e_fail "Line1 is still in the file"
+[ -z "$(e2e_ini_get "$DRAWING" Frame1 Line1)" ] || e2e_fail "Line1 is still in the file"
 canvas 200 295 | click_at
 expect_value Frame1 Ball1 "300,300,"
-[ -z "$(ini_get "$DRAWING" Frame1 Ball2)" ] || e2e_fail "Ball2 is still in the file"
-shot "$main" erased
+[ -z "$(e2e_ini_get "$DRAWING" Frame1 Ball2)" ] || e2e_fail "Ball2 is still in the file"
+e2e_keep_shot "$main" erased
 
 # The eraser's save wrote the turn and the body along, and nothing else changed.
 expect_value Frame1 Ball0 "60,300,"

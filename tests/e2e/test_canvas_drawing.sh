@@ -8,63 +8,22 @@
 # E2E_SHOTS=<folder> keeps screenshots of the window there.
 source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
 
-WORK="$E2E_TMP/drawings"
-mkdir -p "$WORK"
-cp "$E2E_DATA/e2e/five_sequences.rzf" "$WORK/play.rzf"
-chmod u+w "$WORK/play.rzf"
-DRAWING="$WORK/play.rzf"
-SHOTS=${E2E_SHOTS:-}
+DRAWING=$(e2e_fixture e2e/five_sequences.rzf play.rzf)
 export TACTIFORM_SPLASH_MS=100
-
-ini_get() {
-    local file=$1 section=$2 key=$3
-    tr -d '\r' <"$file" | awk -v s="$section" -v k="$key" '
-        /^\[.*\]$/ { cur = tolower(substr($0, 2, length($0) - 2)); next }
-        cur == tolower(s) {
-            i = index($0, "=")
-            if (i > 0 && tolower(substr($0, 1, i - 1)) == tolower(k)) { print substr($0, i + 1); exit }
-        }'
-}
 
 # Waits for the key to hold the value: the Save's writes may still be under
 # way when its click has been sent.
-expect_value() {
-    local section=$1 key=$2 want=$3 got deadline=$((SECONDS + E2E_TIMEOUT))
-    while got=$(ini_get "$DRAWING" "$section" "$key"); [ "$got" != "$want" ]; do
-        [ "$SECONDS" -le "$deadline" ] || e2e_fail "[$section] $key is '$got', expected '$want'"
-        sleep 0.1
-    done
-}
-
-shot() {
-    [ -n "$SHOTS" ] || return 0
-    mkdir -p "$SHOTS"
-    e2e_window_shot "$1" "$SHOTS/$2.png"
-}
+expect_value() { e2e_expect_value "$DRAWING" "$@"; }
 
 e2e_start_program
-start=$(e2e_wait_window '^Tactiform - Basketball$')
-e2e_start_dialog_next "$start"
-dialog=$(e2e_wait_window '^Select existing game$')
-e2e_type "$dialog" "$DRAWING"
-e2e_key "$dialog" Return
-main=$(e2e_wait_window '^Tactiform$')
+main=$(e2e_open_drawing "$DRAWING")
 sleep 0.5
 cp "$DRAWING" "$E2E_TMP/opened.rzf"
 
 # The canvas stands at x 32 and 15 pixels below the menu bar; the copied
 # canvas found in a screenshot gives its top row.
-e2e_key "$main" ctrl+c
-deadline=$((SECONDS + 10))
-until e2e_clipboard_png "$E2E_TMP/canvas.png"; do
-    [ "$SECONDS" -le "$deadline" ] || e2e_fail "no image on the clipboard after Ctrl+C"
-    sleep 0.1
-done
-e2e_window_shot "$main" "$E2E_TMP/window.png"
-convert "$E2E_TMP/window.png" -crop "361x410+32+0" +repage "$E2E_TMP/strip.png"
-canvas_top=$(compare -metric AE -subimage-search "$E2E_TMP/strip.png" "$E2E_TMP/canvas.png" null: 2>&1 |
-    sed -n 's/^0 .*@ *\([0-9]*\),\([0-9]*\).*/\2/p' | head -n 1 || true)
-[ -n "$canvas_top" ] || e2e_fail "the window does not show the canvas at x 32"
+e2e_copy_canvas "$main" "$E2E_TMP/canvas.png"
+canvas_top=$(e2e_locate_canvas "$main" "$E2E_TMP/canvas.png")
 menu_height=$((canvas_top - 15))
 e2e_log "canvas at 32,$canvas_top"
 
@@ -81,7 +40,7 @@ click_at() {
 
 # View > ToolBox.
 e2e_key "$main" alt+v t
-shot "$main" toolbox
+e2e_keep_shot "$main" toolbox
 e2e_window_shot "$main" "$E2E_TMP/with-toolbox.png"
 # The ball tool's button shows its released icon; a click presses it.
 tool 5 | click_at
@@ -99,7 +58,7 @@ canvas 50 300 | click_at
 canvas 120 310 | click_at
 e2e_key "$main" Escape
 tool 1 | click_at
-shot "$main" drawn
+e2e_keep_shot "$main" drawn
 
 cmp -s "$DRAWING" "$E2E_TMP/opened.rzf" || e2e_fail "drawing changed the file before Save"
 
@@ -107,7 +66,7 @@ cmp -s "$DRAWING" "$E2E_TMP/opened.rzf" || e2e_fail "drawing changed the file be
 read -r x1 y1 < <(canvas 70 130)
 read -r x2 y2 < <(canvas 170 230)
 e2e_drag "$main" "$x1" "$y1" "$x2" "$y2"
-shot "$main" dragged
+e2e_keep_shot "$main" dragged
 
 # Save in the Sequence panel (at 21,362 of the client area for court 1).
 e2e_click "$main" $((21 + 81)) $((menu_height + 362 + 27))
@@ -116,8 +75,8 @@ expect_value Frame1 Ball0 "20,50,"
 expect_value Frame1 Line0 "0,0,0,100,40,200,60,"
 expect_value Frame1 off1 "160,220"
 expect_value Frame1 off0 "10,100"
-[ -z "$(ini_get "$DRAWING" Frame1 Line1)" ] || e2e_fail "a second line was stored"
-shot "$main" saved
+[ -z "$(e2e_ini_get "$DRAWING" Frame1 Line1)" ] || e2e_fail "a second line was stored"
+e2e_keep_shot "$main" saved
 
 e2e_close_window "$main"
 e2e_wait_exit || e2e_fail "the program did not end cleanly (status $?)"

@@ -5,11 +5,7 @@
 # window is open.
 source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
 
-WORK="$E2E_TMP/drawings"
-mkdir -p "$WORK"
-cp "$E2E_DATA/e2e/five_sequences.rzf" "$WORK/play.rzf"
-chmod u+w "$WORK/play.rzf"
-DRAWING="$WORK/play.rzf"
+DRAWING=$(e2e_fixture e2e/five_sequences.rzf play.rzf)
 export TACTIFORM_SPLASH_MS=100
 
 # The sequence counter, relative to the Sequence panel.
@@ -26,27 +22,12 @@ sleep 1
     e2e_fail "Enter on the start dialog moved on to the file dialog"
 e2e_visible_windows '' | grep -qx "$start" || e2e_fail "Enter closed the start dialog"
 
-e2e_start_dialog_next "$start"
-dialog=$(e2e_wait_window '^Select existing game$')
-e2e_type "$dialog" "$DRAWING"
-e2e_key "$dialog" Return
-e2e_wait_window_gone '^Tactiform - Basketball$'
-main=$(e2e_wait_window '^Tactiform$')
+main=$(e2e_open_drawing "$DRAWING")
 
 # Where the Sequence panel stands: 362 below the menu bar, which ends 15
 # above the canvas. The canvas is found by its copy.
-e2e_key "$main" ctrl+c
-deadline=$((SECONDS + 10))
-until e2e_clipboard_png "$E2E_TMP/canvas.png"; do
-    [ "$SECONDS" -le "$deadline" ] || e2e_fail "no image on the clipboard after Ctrl+C"
-    sleep 0.1
-done
-e2e_window_shot "$main" "$E2E_TMP/main.png"
-read -r cw ch < <(identify -format '%w %h\n' "$E2E_TMP/canvas.png")
-convert "$E2E_TMP/main.png" -crop "${cw}x$((ch + 80))+32+0" +repage "$E2E_TMP/strip.png"
-canvas_top=$(compare -metric AE -subimage-search "$E2E_TMP/strip.png" "$E2E_TMP/canvas.png" null: 2>&1 |
-    sed -n 's/^0 .*@ *\([0-9]*\),\([0-9]*\).*/\2/p' | head -n 1 || true)
-[ -n "$canvas_top" ] || e2e_fail "the window does not show the copied canvas"
+e2e_copy_canvas "$main" "$E2E_TMP/canvas.png"
+canvas_top=$(e2e_locate_canvas "$main" "$E2E_TMP/canvas.png")
 panel_y=$((canvas_top - 15 + 362))
 
 # A click on the counter, then Ctrl+C: the canvas is copied, not the

@@ -10,33 +10,10 @@
 # E2E_SHOTS=<folder> keeps screenshots of the dialogs there.
 source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
 
-WORK="$E2E_TMP/drawings"
 OUT="$E2E_TMP/export"
-mkdir -p "$WORK" "$OUT"
-cp "$E2E_DATA/e2e/five_sequences.rzf" "$WORK/five.rzf"
-chmod u+w "$WORK/five.rzf"
-DRAWING="$WORK/five.rzf"
-SHOTS=${E2E_SHOTS:-}
+mkdir -p "$OUT"
+DRAWING=$(e2e_fixture e2e/five_sequences.rzf five.rzf)
 export TACTIFORM_SPLASH_MS=100
-
-shot() {
-    [ -n "$SHOTS" ] || return 0
-    mkdir -p "$SHOTS"
-    e2e_window_shot "$1" "$SHOTS/$2.png"
-}
-
-# The clipboard is cleared first, so the image is the one this Ctrl+C copied.
-copy_canvas() {
-    local window=$1 out=$2 deadline
-    rm -f "$out"
-    e2e_clear_clipboard
-    e2e_key "$window" ctrl+c
-    deadline=$((SECONDS + 10))
-    until e2e_clipboard_png "$out"; do
-        [ "$SECONDS" -le "$deadline" ] || e2e_fail "no image on the clipboard after Ctrl+C"
-        sleep 0.1
-    done
-}
 
 # Whether the file is a whole 24-bit bitmap of the given size ("W x H"): its
 # header says so and the file is as long as the header says.
@@ -64,21 +41,16 @@ pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info:; }
 save_as() {
     local title=$1 path=$2 dialog
     dialog=$(e2e_wait_window "$title")
-    shot "$dialog" "$(basename "$path")-dialog"
+    e2e_keep_shot "$dialog" "$(basename "$path")-dialog"
     e2e_type "$dialog" "$path"
     e2e_key "$dialog" Return
     e2e_wait_window_closed "$dialog"
 }
 
 e2e_start_program
-start=$(e2e_wait_window '^Tactiform - Basketball$')
-e2e_start_dialog_next "$start"
-dialog=$(e2e_wait_window 'Select existing game')
-e2e_type "$dialog" "$DRAWING"
-e2e_key "$dialog" Return
-main=$(e2e_wait_window '^Tactiform$')
+main=$(e2e_open_drawing "$DRAWING")
 cp "$DRAWING" "$E2E_TMP/before.rzf"
-copy_canvas "$main" "$E2E_TMP/seq1.png"
+e2e_copy_canvas "$main" "$E2E_TMP/seq1.png"
 
 # File > Export > Pictures (the second item of the submenu).
 e2e_key "$main" alt+f x Down Return
@@ -98,12 +70,12 @@ token=$(pixel "$OUT/press1.bmp" 16 113)
     e2e_fail "press1.bmp shows $token at 16,113, expected the red token"
 # The same picture as the canvas shows for sequence 1.
 convert "$OUT/press1.bmp" "$E2E_TMP/press1.png"
-[ "$(compare -metric AE "$E2E_TMP/press1.png" "$E2E_TMP/seq1.png" null: 2>&1 | sed 's/[^0-9].*//')" = 0 ] ||
+e2e_same_image "$E2E_TMP/press1.png" "$E2E_TMP/seq1.png" ||
     e2e_fail "press1.bmp differs from the canvas of sequence 1"
 # Sequence 2 has the player elsewhere.
 [ "$(pixel "$OUT/press2.bmp" 16 113)" != "$token" ] || e2e_fail "press2.bmp shows sequence 1"
-copy_canvas "$main" "$E2E_TMP/after-pictures.png"
-[ "$(compare -metric AE "$E2E_TMP/after-pictures.png" "$E2E_TMP/seq1.png" null: 2>&1 | sed 's/[^0-9].*//')" = 0 ] ||
+e2e_copy_canvas "$main" "$E2E_TMP/after-pictures.png"
+e2e_same_image "$E2E_TMP/after-pictures.png" "$E2E_TMP/seq1.png" ||
     e2e_fail "after the picture export the window does not show sequence 1"
 
 # File > Export > HTML - WebPages (the first item).
@@ -143,15 +115,15 @@ dialog=$(e2e_wait_window 'Select name of web page')
 e2e_type "$dialog" "$page"
 e2e_key "$dialog" Return
 question=$(e2e_wait_other_window '^Tactiform$' "$main")
-shot "$question" overwrite-question
+e2e_keep_shot "$question" overwrite-question
 e2e_key "$question" Return
 deadline=$((SECONDS + E2E_TIMEOUT))
 until grep -q '^</html>' "$page"; do
     [ "$SECONDS" -le "$deadline" ] || e2e_fail "Yes did not replace the page"
     sleep 0.2
 done
-copy_canvas "$main" "$E2E_TMP/after-web.png"
-[ "$(compare -metric AE "$E2E_TMP/after-web.png" "$E2E_TMP/seq1.png" null: 2>&1 | sed 's/[^0-9].*//')" = 0 ] ||
+e2e_copy_canvas "$main" "$E2E_TMP/after-web.png"
+e2e_same_image "$E2E_TMP/after-web.png" "$E2E_TMP/seq1.png" ||
     e2e_fail "after the web export the window does not show sequence 1"
 
 cmp -s "$DRAWING" "$E2E_TMP/before.rzf" || e2e_fail "exporting changed the drawing"

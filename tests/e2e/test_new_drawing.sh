@@ -8,13 +8,10 @@ export TACTIFORM_SPLASH_MS=300
 drawing="$E2E_TMP/drawings/new play.rzf"
 mkdir -p "$(dirname "$drawing")"
 
-# The ids of the visible windows whose name matches, one a line.
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
-
 # Waits until window $1 is no longer visible.
 wait_closed() {
     local deadline=$((SECONDS + E2E_TIMEOUT))
-    while visible '.' | grep -qx "$1"; do
+    while e2e_visible_windows '.' | grep -qx "$1"; do
         [ "$SECONDS" -le "$deadline" ] || e2e_fail "window $1 did not close"
         e2e_program_running || e2e_fail "the program ended"
         sleep 0.1
@@ -26,7 +23,7 @@ wait_closed() {
 wait_next_page() {
     local deadline=$((SECONDS + E2E_TIMEOUT)) id
     while [ "$SECONDS" -le "$deadline" ]; do
-        id=$(visible "${2:-^Tactiform\$}" | grep -vx "${1:-none}" | head -n 1 || true)
+        id=$(e2e_visible_windows "${2:-^Tactiform\$}" | grep -vx "${1:-none}" | head -n 1 || true)
         if [ -n "$id" ]; then
             echo "$id"
             return 0
@@ -38,30 +35,16 @@ wait_next_page() {
 }
 
 # Value of a key in a section of the drawing (sections and keys in any case).
-value() {
-    awk -v s="$1" -v k="$2" 'BEGIN { IGNORECASE = 1 }
-        { sub(/\r$/, "") }
-        /^\[/ { cur = substr($0, 2, index($0, "]") - 2); next }
-        tolower(cur) == tolower(s) && index($0, "=") > 0 {
-            key = substr($0, 1, index($0, "=") - 1)
-            if (tolower(key) == tolower(k)) { print substr($0, index($0, "=") + 1); exit }
-        }' "$drawing"
-}
+value() { e2e_ini_get "$drawing" "$1" "$2"; }
 
 # Waits until the key holds the value: the window may still be saving.
-expect() {
-    local got deadline=$((SECONDS + E2E_TIMEOUT))
-    while got=$(value "$1" "$2"); [ "$got" != "$3" ]; do
-        [ "$SECONDS" -le "$deadline" ] || e2e_fail "[$1] $2 is '$got', expected '$3'"
-        sleep 0.1
-    done
-}
+expect() { e2e_expect_value "$drawing" "$@"; }
 
 e2e_start_program
 
 # The start dialog follows the splash. "New File" sits in the dialog's frame
 # of options; Next stands below the language list.
-start=$(e2e_wait_window '^Tactiform - Basketball$')
+start=$(e2e_wait_window "$E2E_START_TITLE")
 e2e_click "$start" 35 133
 e2e_start_dialog_next "$start"
 

@@ -8,31 +8,23 @@ source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
 
 export TACTIFORM_SPLASH_MS=300
 
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
-
 open_drawing() {
     local name=$1
-    local drawing="$E2E_TMP/drawings/$name"
-    mkdir -p "$(dirname "$drawing")"
-    cp "$E2E_DATA/startup/$name" "$drawing"
+    local drawing start dialog
+    drawing=$(e2e_fixture "startup/$name")
 
     e2e_start_program
-    # "Saved File" is chosen when the dialog opens; Next goes on.
-    local start
-    start=$(e2e_wait_window '^Tactiform - Basketball$')
-    e2e_start_dialog_next "$start"
-    local dialog
-    dialog=$(e2e_wait_window '^Select existing game$')
-    e2e_type "$dialog" "$drawing"
-    e2e_key "$dialog" Return
+    e2e_choose_saved_drawing "$drawing"
+    start=$E2E_START_DIALOG
+    dialog=$E2E_FILE_DIALOG
 
     # The start dialog closes and another window of the program shows the
     # drawing, whatever its title says.
     local deadline=$((SECONDS + E2E_TIMEOUT)) main=""
     while [ "$SECONDS" -le "$deadline" ]; do
         e2e_program_running || e2e_fail "$name: the program ended while opening the drawing"
-        if ! visible '.' | grep -qx "$start"; then
-            main=$(visible '.' | grep -vx "$dialog" | head -n 1 || true)
+        if ! e2e_visible_windows '.' | grep -qx "$start"; then
+            main=$(e2e_visible_windows '.' | grep -vx "$dialog" | head -n 1 || true)
             [ -n "$main" ] && break
         fi
         sleep 0.1
@@ -48,34 +40,28 @@ open_drawing() {
 
 refuse_drawing() {
     local name=$1
-    local drawing="$E2E_TMP/drawings/$name"
-    mkdir -p "$(dirname "$drawing")"
-    cp "$E2E_DATA/startup/$name" "$drawing"
+    local drawing start
+    drawing=$(e2e_fixture "startup/$name")
 
     e2e_start_program
-    local start
-    start=$(e2e_wait_window '^Tactiform - Basketball$')
-    e2e_start_dialog_next "$start"
-    local dialog
-    dialog=$(e2e_wait_window '^Select existing game$')
-    e2e_type "$dialog" "$drawing"
-    e2e_key "$dialog" Return
+    e2e_choose_saved_drawing "$drawing"
+    start=$E2E_START_DIALOG
 
     # The message names the file; the start dialog stays behind it.
     local message
     message=$(e2e_wait_window '^Tactiform$')
     e2e_window_shot "$message" "$E2E_TMP/refused-$name.png"
-    visible '.' | grep -qx "$start" || e2e_fail "$name: the start dialog closed"
+    e2e_visible_windows '.' | grep -qx "$start" || e2e_fail "$name: the start dialog closed"
     e2e_key "$message" Return
     e2e_wait_window_closed "$message"
     # The start dialog still answers: its Next opens the file dialog again, so
     # the program has handled everything that followed the refusal, and no
     # drawing window came of it.
     e2e_program_running || e2e_fail "$name: the program ended after refusing the file"
-    visible '.' | grep -qx "$start" || e2e_fail "$name: the start dialog is gone"
+    e2e_visible_windows '.' | grep -qx "$start" || e2e_fail "$name: the start dialog is gone"
     e2e_start_dialog_next "$start"
     e2e_wait_window '^Select existing game$' >/dev/null
-    [ -z "$(visible '^Tactiform$')" ] || e2e_fail "$name: a drawing window opened"
+    [ -z "$(e2e_visible_windows '^Tactiform$')" ] || e2e_fail "$name: a drawing window opened"
     cmp -s "$E2E_DATA/startup/$name" "$drawing" || e2e_fail "$name: refusing changed the file"
     e2e_log "$name: refused"
     e2e_stop_program

@@ -10,34 +10,18 @@
 # E2E_SHOTS=<folder> keeps screenshots of the windows there.
 source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
 
-WORK="$E2E_TMP/drawings"
-mkdir -p "$WORK"
-cp "$E2E_DATA/e2e/five_sequences.rzf" "$WORK/five.rzf"
-chmod u+w "$WORK/five.rzf"
-DRAWING="$WORK/five.rzf"
+DRAWING=$(e2e_fixture e2e/five_sequences.rzf five.rzf)
 PDF="$HOME/print.pdf"
-SHOTS=${E2E_SHOTS:-}
 export TACTIFORM_SPLASH_MS=100
 
-shot() {
-    [ -n "$SHOTS" ] || return 0
-    mkdir -p "$SHOTS"
-    e2e_window_shot "$1" "$SHOTS/$2.png"
-}
-
 e2e_start_program
-start=$(e2e_wait_window '^Tactiform - Basketball$')
-e2e_start_dialog_next "$start"
-dialog=$(e2e_wait_window 'Select existing game')
-e2e_type "$dialog" "$DRAWING"
-e2e_key "$dialog" Return
-main=$(e2e_wait_window '^Tactiform$')
+main=$(e2e_open_drawing "$DRAWING")
 cp "$DRAWING" "$E2E_TMP/before.rzf"
 
 # File > Print > Big Pictures: the print dialog offers the PDF file; Print.
 e2e_key "$main" alt+f p Return
 print=$(e2e_wait_window '^Tactiform Print$')
-shot "$print" print-dialog
+e2e_keep_shot "$print" print-dialog
 e2e_key "$print" Return
 e2e_wait_window_closed "$print"
 deadline=$((SECONDS + E2E_TIMEOUT))
@@ -61,7 +45,7 @@ e2e_log "printed: $pages pages"
 e2e_key "$main" alt+f r Return
 preview=$(e2e_wait_window '^Print preview$')
 e2e_wait_still "$preview" "$E2E_TMP/preview-1.png"
-shot "$preview" preview-page-1
+e2e_keep_shot "$preview" preview-page-1
 # ">" steps to page 2: the shown picture changes.
 e2e_click "$preview" $((3090 / 15 + 11)) $((60 / 15 + 12))
 page_changed() {
@@ -72,7 +56,7 @@ page_changed() {
 }
 e2e_wait_for "the preview changes on Next page" page_changed
 e2e_wait_still "$preview" "$E2E_TMP/preview-2.png"
-shot "$preview" preview-page-2
+e2e_keep_shot "$preview" preview-page-2
 # Close.
 e2e_click "$preview" $((8310 / 15 + 33)) $((30 / 15 + 13))
 e2e_wait_window_closed "$preview"
@@ -84,7 +68,7 @@ before=$(stat -c %Y.%s "$PDF")
 e2e_key "$main" alt+f r Down Return
 preview=$(e2e_wait_window '^Print preview$')
 sleep 1
-shot "$preview" preview-small
+e2e_keep_shot "$preview" preview-small
 e2e_click "$preview" $((7170 / 15 + 13)) $((30 / 15 + 13))
 print=$(e2e_wait_window '^Tactiform Print$')
 e2e_wait_window_closed "$preview"
