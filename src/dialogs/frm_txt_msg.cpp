@@ -37,7 +37,9 @@ frmTxtMsg::frmTxtMsg(int resBase, bool hideCharsetHint, QWidget* parent)
     buttons->addWidget(m_okButton);
     layout->addLayout(buttons);
 
-    connect(m_check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
+    // The box acts on every change of its state, also one made from the
+    // keyboard or by assistive technology, which a click signal would miss.
+    connect(m_check1, &QCheckBox::toggled, this, [this] { Check1_Click(); });
     connect(m_okButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
 
     Form_Load();

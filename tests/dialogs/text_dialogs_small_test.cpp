@@ -8,6 +8,8 @@
 #include "resources/string_table.h"
 #include "support/required_fonts.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -88,6 +90,22 @@ TEST(CharsetHintTest, TickingHidesTheHintAndUntickingDoesNotBringItBack) {
         });
         EXPECT_EQ(hide, c.after);
     }
+}
+
+// A screen reader ticks the box through its accessibility toggle action,
+// which changes the state without a click.
+TEST(CharsetHintTest, TickedByAScreenReaderHidesTheHint) {
+    const bool hide = showCharsetHint(kEnglishBase, false, nullptr, [](frmTxtMsg& d) {
+        d.show();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(d.Check1());
+        ASSERT_NE(iface, nullptr);
+        QAccessibleActionInterface* actions = iface->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_TRUE(d.Check1()->isChecked());
+        QTest::mouseClick(d.OKButton(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(hide);
 }
 
 } // namespace
