@@ -11,7 +11,8 @@
 #
 # Helpers: e2e_start_program, e2e_wait_window, e2e_wait_other_window,
 # e2e_wait_window_closed, e2e_wait_window_gone, e2e_focus, e2e_key, e2e_type,
-# e2e_click, e2e_drag, e2e_start_dialog_next, e2e_close_window, e2e_screenshot,
+# e2e_click, e2e_click_at, e2e_drag, e2e_start_dialog_next, e2e_find_canvas,
+# e2e_canvas_point, e2e_tool_point, e2e_close_window, e2e_screenshot,
 # e2e_window_shot, e2e_keep_shot, e2e_clipboard_png, e2e_clipboard_text,
 # e2e_clear_clipboard, e2e_wait_painted, e2e_wait_for, e2e_wait_still,
 # e2e_wait_exit, e2e_stop_program, e2e_fail. Files of a test belong in
@@ -508,6 +509,31 @@ e2e_locate_canvas() {
         sleep 0.2
     done
     echo "$found"
+}
+
+# Finds the main window's canvas by a copy of it and sets E2E_CANVAS_TOP (its
+# top row in the window; it stands at x 32, 15 pixels below the menu bar) and
+# E2E_MENU_HEIGHT, which e2e_canvas_point and e2e_tool_point use.
+e2e_find_canvas() {
+    local window=$1
+    e2e_copy_canvas "$window" "$E2E_TMP/canvas.png"
+    E2E_CANVAS_TOP=$(e2e_locate_canvas "$window" "$E2E_TMP/canvas.png")
+    E2E_MENU_HEIGHT=$((E2E_CANVAS_TOP - 15))
+    e2e_log "canvas at 32,$E2E_CANVAS_TOP"
+}
+
+# Window positions of a canvas point and of toolbox button i (the toolbox
+# stands at 3,15 of the window's client area, button i at 3,19 + 22 i in it).
+e2e_canvas_point() { echo "$((32 + $1)) $((E2E_CANVAS_TOP + $2))"; }
+e2e_tool_point() { echo "13 $((E2E_MENU_HEIGHT + 15 + 19 + 22 * $1 + 10))"; }
+
+# Clicks the window at the position read from standard input ("x y"), with
+# button $2 (default 1), and fails when the program has ended.
+e2e_click_at() {
+    local window=$1 button=${2:-1} x y
+    read -r x y
+    e2e_click "$window" "$x" "$y" "$button"
+    e2e_program_running || e2e_fail "the program ended"
 }
 
 # Number of differing pixels of two images of the same size.

@@ -20,23 +20,12 @@ main=$(e2e_open_drawing "$DRAWING")
 sleep 0.5
 cp "$DRAWING" "$E2E_TMP/opened.rzf"
 
-# The canvas stands at x 32 and 15 pixels below the menu bar; the copied
-# canvas found in a screenshot gives its top row.
-e2e_copy_canvas "$main" "$E2E_TMP/canvas.png"
-canvas_top=$(e2e_locate_canvas "$main" "$E2E_TMP/canvas.png")
-menu_height=$((canvas_top - 15))
-e2e_log "canvas at 32,$canvas_top"
+e2e_find_canvas "$main"
+menu_height=$E2E_MENU_HEIGHT
 
-# Window positions of a canvas point and of a tool button (the toolbox
-# stands at 3,15 of the window's client area, button i at 3,19 + 22 i in it).
-canvas() { echo "$((32 + $1)) $((canvas_top + $2))"; }
-tool() { echo "13 $((menu_height + 15 + 19 + 22 * $1 + 10))"; }
-click_at() {
-    local x y
-    read -r x y
-    e2e_click "$main" "$x" "$y" "${1:-1}"
-    e2e_program_running || e2e_fail "the program ended"
-}
+canvas() { e2e_canvas_point "$@"; }
+tool() { e2e_tool_point "$@"; }
+click_at() { e2e_click_at "$main" "$@"; }
 
 # View > ToolBox.
 e2e_key "$main" alt+v t
