@@ -7,6 +7,7 @@
 #include "dialogs/frm_game_select.h"
 #include "dialogs/startup_road.h"
 #include "platform/scripted_services.h"
+#include "top_level_windows.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -23,21 +24,6 @@
 
 namespace tf {
 namespace {
-
-template <class W> std::vector<W*> shown() {
-    std::vector<W*> result;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* typed = qobject_cast<W*>(w); typed && typed->isVisible()) {
-            result.push_back(typed);
-        }
-    }
-    return result;
-}
-
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 // Shows the page as the active window and gives the focus to `focus`.
 void focusOn(QWidget* page, QWidget* focus) {

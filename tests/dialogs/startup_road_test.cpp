@@ -7,6 +7,7 @@
 #include "dialogs/startup_start_dialog.h"
 #include "platform/profile.h"
 #include "platform/scripted_services.h"
+#include "top_level_windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,22 +27,6 @@
 
 namespace tf {
 namespace {
-
-// The visible top-level windows of one kind.
-template <class W> std::vector<W*> shown() {
-    std::vector<W*> result;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* typed = qobject_cast<W*>(w); typed && typed->isVisible()) {
-            result.push_back(typed);
-        }
-    }
-    return result;
-}
-
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 class StartupRoadTest : public ::testing::Test {
 protected:
