@@ -19,7 +19,10 @@ class SequencePanel {
 public:
     // What the panel needs of the rest of the window.
     struct Hooks {
-        std::function<void()> redraw;                       // redrawPic(0, 0)
+        std::function<void()> redraw; // redrawPic(0, 0)
+        // Ends the tools' hold on the shown lists: called before another
+        // sequence is loaded into them and after New saved the shown one.
+        std::function<void()> leaveSequence;
         std::function<bool()> clockRunning;                 // the animation clock is on
         std::function<void()> stopClock;                    // switches the animation clock off
         std::function<void()> animStop;                     // the animation's Stop command
@@ -46,6 +49,10 @@ public:
 private:
     void stopClock();
     void redraw();
+    // Loads sequence n into the shown lists, the tools' hold on the lists
+    // shown so far ended first.
+    void loadShown(int n);
+    void leaveSequence();
     void showCounter(int cur, int count);
     // Step 1 of New and Delete: a running animation stops and the last
     // sequence is shown.
