@@ -29,7 +29,7 @@ protected:
         ASSERT_EQ(m().state().seqCurr, n);
     }
     void next() { m().sequences().cmdSeqNoUp_Click(); }
-    // Sequence 2's lines as stored.
+    // Sequence 2's lines as stored; the shown sequence is loaded again.
     LineList sequenceTwoLines() {
         const int shown = m().state().seqCurr;
         m().store().loadFrame(2);
@@ -70,6 +70,7 @@ TEST_F(LeftoverToolStateTest, ALineStartedInOneSequenceGainsNoPointsInTheNext) {
 }
 
 TEST_F(LeftoverToolStateTest, EscAfterSteppingLeavesTheNextSequencesLines) {
+    const LineList stored = sequenceTwoLines();
     tools().Picture1_Click(1);
     down(1, 0, 50, 50);
     down(1, 0, 60, 80); // a second line of sequence 1, in progress
@@ -77,8 +78,8 @@ TEST_F(LeftoverToolStateTest, EscAfterSteppingLeavesTheNextSequencesLines) {
     next();
     m().lineInput().Form_KeyDown(LineInput::kEsc, 0);
     m().lineInput().pic_KeyDown(LineInput::kEsc, 0);
-    EXPECT_EQ(scene().lines, sequenceTwoLines());
-    EXPECT_EQ(scene().lines.size(), 3u);
+    EXPECT_EQ(scene().lines, stored);
+    ASSERT_EQ(stored.size(), 3u);
 }
 
 TEST_F(LeftoverToolStateTest, APendingBallOrAShadowCornerDoesNotMoveTheNextSequences) {
