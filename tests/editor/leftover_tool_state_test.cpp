@@ -5,6 +5,7 @@
 #include "editor/line_input.h"
 #include "editor/print_commands.h"
 #include "editor_fixture.h"
+#include "output/recording_targets.h"
 
 #include <functional>
 
@@ -145,6 +146,47 @@ TEST_F(LeftoverToolStateTest, EveryCommandThatShowsAnotherSequenceEndsTheHold) {
         tools().Picture1_Click(9);
         services = ScriptedServices{};
     }
+}
+
+// A print-out, a preview or an export shows each sequence on the canvas: a
+// line in progress of the editor's sequence must not be painted into them.
+TEST_F(LeftoverToolStateTest, PrintOutsPreviewsAndExportsShowNoLineInProgress) {
+    showSequence(2);
+    const QImage sequenceTwo = m().canvas().snapshot();
+    const auto startLine = [this] {
+        showSequence(1);
+        tools().Picture1_Click(0);
+        down(1, 0, 50, 50);
+        down(1, 0, 90, 70); // line 1 of sequence 1, in progress
+        ASSERT_EQ(ed().lineCurr, 1);
+    };
+
+    startLine();
+    services.queueFile(dir.filePath("press.bmp"));
+    m().mnuFileExportPictures_Click();
+    EXPECT_EQ(QImage(dir.filePath("press2.bmp")).convertToFormat(QImage::Format_RGB32),
+              sequenceTwo);
+
+    PrintCommands print(m());
+    int passes = 0;
+    const auto atThePass = [&] {
+        ++passes;
+        EXPECT_FALSE(ed().lineDrawing);
+        EXPECT_EQ(ed().lineCurr, -1);
+    };
+    print.setShowPreview(atThePass);
+    print.setTargetFactory([&](QPrinter&, bool) -> std::unique_ptr<PrinterTarget> {
+        atThePass();
+        return std::make_unique<RecordingPrinter>();
+    });
+    tools().Picture1_Click(0);
+    startLine();
+    print.mnuFilePrinPreviewBigPictures_Click();
+    tools().Picture1_Click(0);
+    startLine();
+    services.queuePrintPages(1, 1);
+    print.mnuFilePrintBig_Click();
+    EXPECT_EQ(passes, 2);
 }
 
 TEST_F(LeftoverToolStateTest, NewSavesALineInProgressAsItStandsAndEndsIt) {
