@@ -41,8 +41,8 @@ int CanvasMouse::hitTestBody(std::string_view side, int index, int mx, int my) {
     return tf::hitTestBody(m_model.scene(), side, index, mx, my);
 }
 
-float CanvasMouse::angleFromPlayer(std::string_view side, int index, int mx, int my) {
-    return static_cast<float>(tf::angleFromPlayer(m_model.scene(), side, index, mx, my));
+int CanvasMouse::angleFromPlayer(std::string_view side, int index, int mx, int my) {
+    return tf::angleFromPlayer(m_model.scene(), side, index, mx, my);
 }
 
 void CanvasMouse::turnHand(int, int, float x, float y) {
@@ -184,7 +184,7 @@ bool CanvasMouse::hitTest(int shift, float x, float y) {
                 const int r = hitTestBody(side, i, mx, my);
                 if (r == 2) {
                     e.rotateHand = handBase + i;
-                    e.handAngle = tf::angleFromPlayer(m_model.scene(), side, i, mx, my);
+                    e.handAngle = angleFromPlayer(side, i, mx, my);
                     continue;
                 }
                 hit = r == 1;

@@ -55,7 +55,7 @@ public:
     // 0 no hit, 1 the figure's core, 2 its hand.
     int hitTestBody(std::string_view side, int index, int mx, int my);
     // The reference angle of a hand press, kept in handAngle while the hand turns.
-    float angleFromPlayer(std::string_view side, int index, int mx, int my);
+    int angleFromPlayer(std::string_view side, int index, int mx, int my);
     // A move while a hand is selected turns it in whole steps of 15 degrees.
     void turnHand(int button, int shift, float x, float y);
     // A right press on a body figure's core opens the body chooser for it,

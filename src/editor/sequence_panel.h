@@ -19,15 +19,15 @@ class SequencePanel {
 public:
     // What the panel needs of the rest of the window.
     struct Hooks {
-        std::function<void()> redraw; // redrawPic(0, 0)
-        // Ends the tools' hold on the shown lists: called before another
-        // sequence is loaded into them and after New saved the shown one.
-        std::function<void()> leaveSequence;
+        std::function<void()> redraw;                       // redrawPic(0, 0)
         std::function<bool()> clockRunning;                 // the animation clock is on
         std::function<void()> stopClock;                    // switches the animation clock off
         std::function<void()> animStop;                     // the animation's Stop command
         std::function<void()> showNotesDialog;              // the notes dialog, modal
         std::function<void(const QString&)> counterChanged; // txtSeq was set
+        // Ends the tools' hold on the shown lists: called before another
+        // sequence is loaded into them and after New saved the shown one.
+        std::function<void()> leaveSequence;
     };
 
     SequencePanel(DrawingState& state, SceneLists& scene, SequenceStore& store, Services& services,
