@@ -11,6 +11,10 @@ struct EditingState {
     int dragDef = -1;
     int dragBall = -1;
     int rotateHand = -1;
+    // While a hand is turned: the pointer's angle the figure last turned to,
+    // in degrees. Kept apart from the drag offsets, which a player grabbed by
+    // the same press still needs.
+    int handAngle = 0;
     bool lineDrawing = false; // a line is being drawn point by point
     bool lineCurved = false;
     int lineKind = 0;

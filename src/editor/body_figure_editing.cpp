@@ -138,12 +138,12 @@ bool turnHand(EditingState& editing, SceneLists& scene, float x, float y) {
         return false;
     }
     const int a = angleFromPlayer(*player, roundHalfEven16(x), roundHalfEven16(y));
-    const int reference = roundHalfEven16(editing.dragDX);
+    const int reference = editing.handAngle;
     const int steps = roundHalfEven(static_cast<double>(a - reference) / kStepDegrees);
     if (steps == 0) {
         return false;
     }
-    editing.dragDX = static_cast<float>(reference + kStepDegrees * steps);
+    editing.handAngle = reference + kStepDegrees * steps;
     player->angle = static_cast<std::int16_t>(turnedAngle(player->angle, steps));
     return true;
 }

@@ -51,7 +51,7 @@ PlayerRecord* turnedPlayer(EditingState& editing, SceneLists& scene);
 int turnedAngle(int angle, int steps);
 
 // One pointer move while a hand is turned: the pointer's angle from the
-// figure's centre against the reference angle editing.dragDX, in whole steps
+// figure's centre against the reference angle editing.handAngle, in whole steps
 // of 15 degrees (rounded half to even); the figure and the reference turn by
 // those steps. Returns true when the figure turned (the canvas needs a
 // repaint), false when nothing changed.

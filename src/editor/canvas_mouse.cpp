@@ -41,8 +41,8 @@ int CanvasMouse::hitTestBody(std::string_view side, int index, int mx, int my) {
     return tf::hitTestBody(m_model.scene(), side, index, mx, my);
 }
 
-float CanvasMouse::angleFromPlayer(std::string_view side, int index, int mx, int my) {
-    return static_cast<float>(tf::angleFromPlayer(m_model.scene(), side, index, mx, my));
+int CanvasMouse::angleFromPlayer(std::string_view side, int index, int mx, int my) {
+    return tf::angleFromPlayer(m_model.scene(), side, index, mx, my);
 }
 
 void CanvasMouse::turnHand(int, int, float x, float y) {
@@ -117,6 +117,10 @@ void CanvasMouse::pic_MouseDown(int button, int shift, float x, float y) {
     m_model.toolbox().showStatus(-1, true, x, y);
     if (button == 2 && m_hooks.showPopUp) {
         m_hooks.showPopUp();
+        // The menu takes the button's release, whether an item was chosen or
+        // the menu was dismissed: end the press here as that release would,
+        // so a ball grabbed by this press does not stay grabbed unseen.
+        pic_MouseUp(button, 0, x, y);
     }
 }
 
@@ -180,7 +184,7 @@ bool CanvasMouse::hitTest(int shift, float x, float y) {
                 const int r = hitTestBody(side, i, mx, my);
                 if (r == 2) {
                     e.rotateHand = handBase + i;
-                    e.dragDX = angleFromPlayer(side, i, mx, my);
+                    e.handAngle = angleFromPlayer(side, i, mx, my);
                     continue;
                 }
                 hit = r == 1;

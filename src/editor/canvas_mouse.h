@@ -34,7 +34,9 @@ public:
                        "Next time,increase speed of movement.");
 
     struct Hooks {
-        std::function<void()> showPopUp; // the canvas's pop-up menu at the pointer
+        // The canvas's pop-up menu at the pointer; it runs modally and takes
+        // the release of the press that opened it.
+        std::function<void()> showPopUp;
     };
 
     explicit CanvasMouse(MainWindowModel& model);
@@ -52,8 +54,8 @@ public:
     // Body-figure editing and the eraser (body_figure_editing.h, eraser.h):
     // 0 no hit, 1 the figure's core, 2 its hand.
     int hitTestBody(std::string_view side, int index, int mx, int my);
-    // The reference angle of a hand press, kept in dragDX while the hand turns.
-    float angleFromPlayer(std::string_view side, int index, int mx, int my);
+    // The reference angle of a hand press, kept in handAngle while the hand turns.
+    int angleFromPlayer(std::string_view side, int index, int mx, int my);
     // A move while a hand is selected turns it in whole steps of 15 degrees.
     void turnHand(int button, int shift, float x, float y);
     // A right press on a body figure's core opens the body chooser for it,

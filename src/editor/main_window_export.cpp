@@ -31,12 +31,15 @@ void MainWindowModel::showSequenceAgain(int s) {
 }
 
 void MainWindowModel::mnuFileExportPictures_Click() {
+    // Each sequence exported is shown on the canvas first.
+    clearLeftoverToolState();
     const int s = m_state.seqCurr;
     m_exporter->exportPictures();
     showSequenceAgain(s);
 }
 
 void MainWindowModel::mnuFileExportWeb_Click() {
+    clearLeftoverToolState();
     const int s = m_state.seqCurr;
     m_exporter->exportWebPage();
     showSequenceAgain(s);

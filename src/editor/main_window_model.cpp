@@ -27,6 +27,7 @@ MainWindowModel::MainWindowModel(Services& services, UiLanguage language, std::s
     m_store = std::make_unique<SequenceStore>(m_state, m_scene, m_services);
     SequencePanel::Hooks panelHooks;
     panelHooks.redraw = [this] { redrawPic(0, 0); };
+    panelHooks.leaveSequence = [this] { clearLeftoverToolState(); };
     panelHooks.clockRunning = [this] { return timerEnabled(); };
     panelHooks.stopClock = [this] { stopTimer(); };
     panelHooks.animStop = [this] { m_animation->cmdAnimStop_Click(); };
@@ -88,6 +89,19 @@ void MainWindowModel::pBodyTool_Click(int index) {
 
 void MainWindowModel::redrawPic(float mouseX, float mouseY) {
     m_painter->redrawPic(mouseX, mouseY);
+}
+
+void MainWindowModel::clearLeftoverToolState() {
+    // Left standing, each of these would make the next presses edit the
+    // sequence shown next: add points to its last line, drop its last line on
+    // Esc, move its last ball, triangle or text, or finish its last shadow.
+    // The line tools, the eraser and the colour tool hold nothing of the old
+    // lists and stay pressed.
+    m_editing.lineDrawing = false;
+    m_editing.lineCurr = -1;
+    m_editing.lineCurved = false;
+    m_toolbox.releaseObjectTools();
+    m_editing.shadowStarted = false;
 }
 
 bool MainWindowModel::Form_Load() {

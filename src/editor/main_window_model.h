@@ -14,9 +14,9 @@
 #include "editor/line_input.h"
 #include "editor/main_layout.h"
 #include "editor/sequence_panel.h"
+#include "editor/toolbox.h"
 #include "output/exporter.h"
 #include "output/printer_text.h"
-#include "editor/toolbox.h"
 #include "platform/picture_surface.h"
 #include "platform/services.h"
 #include "render/canvas_painter.h"
@@ -80,6 +80,12 @@ public:
     Exporter& exporter() { return *m_exporter; }
 
     void redrawPic(float mouseX = 0, float mouseY = 0);
+
+    // Ends what the tools hold of the shown sequence's lists before another
+    // sequence's lists take their place (and after New has saved the shown
+    // one): the line in progress, a pending ball, triangle, text or shadow and
+    // a shadow's first corner. The lists themselves stay as they are.
+    void clearLeftoverToolState();
 
     // A click on the body chooser: member 0 (the panel) or 1 to 4 (a body).
     void pBodyTool_Click(int index);

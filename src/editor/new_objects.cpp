@@ -129,7 +129,10 @@ bool Toolbox::addTextUnsafe() {
     text.text = toCodePage(typed.toStdString(), choice.charset);
     text.x = 10;
     text.y = 10 + static_cast<float>(m_model.canvas().textHeight(typed));
-    text.fontName = choice.name.isEmpty() ? std::string("Arial") : choice.name.toStdString();
+    // The face, like the text and the "font" key, is kept as the file's
+    // bytes in the chosen character set's code page.
+    text.fontName = choice.name.isEmpty() ? std::string("Arial")
+                                          : toCodePage(choice.name.toStdString(), choice.charset);
     text.size = static_cast<std::int16_t>(choice.size);
     text.color = choice.color;
     text.bold = choice.bold;

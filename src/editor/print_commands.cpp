@@ -98,6 +98,8 @@ void PrintCommands::printItem(bool small) {
     // The item ends with the clock off; a playing animation stops at once, so
     // that its ticks do not paint over the canvas while the dialog is open.
     m_model.stopTimer();
+    // The pass shows every sequence it prints on the canvas.
+    m_model.clearLeftoverToolState();
     const int s = m_model.state().seqCurr;
     m_smallPictures = small;
     printDrawing();
@@ -106,6 +108,7 @@ void PrintCommands::printItem(bool small) {
 
 void PrintCommands::previewItem(bool small) {
     m_model.stopTimer();
+    m_model.clearLeftoverToolState();
     const int s = m_model.state().seqCurr;
     m_smallPictures = small;
     if (m_showPreview) {

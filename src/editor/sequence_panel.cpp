@@ -33,6 +33,17 @@ void SequencePanel::redraw() {
     }
 }
 
+void SequencePanel::leaveSequence() {
+    if (m_hooks.leaveSequence) {
+        m_hooks.leaveSequence();
+    }
+}
+
+void SequencePanel::loadShown(int n) {
+    leaveSequence();
+    m_store.loadFrame(n);
+}
+
 void SequencePanel::showCounter(int cur, int count) {
     setTxtSeq(QStringLiteral("%1 of %2").arg(cur).arg(count));
 }
@@ -73,6 +84,9 @@ void SequencePanel::seqNew_Click() {
         // a new sequence from it would only lose it.
         return;
     }
+    // The shown sequence is saved as it stands, a line in progress included;
+    // the tools must not go on editing it as the new one.
+    leaveSequence();
     m_state.seqCurr = count + 1;
     moveToCurveEnds();
     clearCurves(m_scene.offCurves);
@@ -145,7 +159,7 @@ void SequencePanel::seqDel_Click() {
     }
     if (deleted == count) {
         m_state.seqCurr = m_store.countSequences();
-        m_store.loadFrame(m_state.seqCurr);
+        loadShown(m_state.seqCurr);
         redraw();
         updateSeqCounter(m_state.seqCurr);
         return;
@@ -162,13 +176,13 @@ void SequencePanel::seqDel_Click() {
                              QString::fromStdString(renumbered.error)),
                     MsgIcon::Critical, MsgButtons::Ok, kProgramTitle);
         m_state.seqCurr = std::max(1, m_store.countSequences());
-        m_store.loadFrame(m_state.seqCurr);
+        loadShown(m_state.seqCurr);
         redraw();
         updateSeqCounter(m_state.seqCurr);
         return;
     }
     count = m_store.countSequences();
-    m_store.loadFrame(m_state.seqCurr);
+    loadShown(m_state.seqCurr);
     redraw();
     showCounter(m_state.seqCurr, count);
 }
@@ -179,7 +193,7 @@ void SequencePanel::cmdSeqNoDown_Click() {
     while (m_state.seqCurr > 1) {
         --m_state.seqCurr;
         if (m_store.frameExists(m_state.seqCurr)) {
-            m_store.loadFrame(m_state.seqCurr);
+            loadShown(m_state.seqCurr);
             redraw();
             break;
         }
@@ -198,7 +212,7 @@ void SequencePanel::cmdSeqNoUp_Click() {
     while (m_state.seqCurr < count) {
         ++m_state.seqCurr;
         if (m_store.frameExists(m_state.seqCurr)) {
-            m_store.loadFrame(m_state.seqCurr);
+            loadShown(m_state.seqCurr);
             redraw();
             break;
         }
@@ -207,7 +221,7 @@ void SequencePanel::cmdSeqNoUp_Click() {
                         QStringLiteral("Error:Sequence-frame No.%1 not exist!").arg(count),
                         MsgIcon::Critical, MsgButtons::Ok, kProgramTitle);
             m_state.seqCurr = count;
-            m_store.loadFrame(count);
+            loadShown(count);
             redraw();
             showCounter(count, count);
             return;

@@ -25,6 +25,9 @@ public:
         std::function<void()> animStop;                     // the animation's Stop command
         std::function<void()> showNotesDialog;              // the notes dialog, modal
         std::function<void(const QString&)> counterChanged; // txtSeq was set
+        // Ends the tools' hold on the shown lists: called before another
+        // sequence is loaded into them and after New saved the shown one.
+        std::function<void()> leaveSequence;
     };
 
     SequencePanel(DrawingState& state, SceneLists& scene, SequenceStore& store, Services& services,
@@ -46,6 +49,10 @@ public:
 private:
     void stopClock();
     void redraw();
+    // Loads sequence n into the shown lists, the tools' hold on the lists
+    // shown so far ended first.
+    void loadShown(int n);
+    void leaveSequence();
     void showCounter(int cur, int count);
     // Step 1 of New and Delete: a running animation stops and the last
     // sequence is shown.

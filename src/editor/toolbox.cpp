@@ -58,6 +58,20 @@ void Toolbox::releaseTool(int index) {
     Picture1_Click(index);
 }
 
+void Toolbox::releaseObjectTools() {
+    EditingState& editing = m_model.editing();
+    for (int i = kBallTool; i <= kShadowTool; ++i) {
+        if (!isPressed(i)) {
+            continue;
+        }
+        setTag(i, kReleased);
+        paint(i);
+        if (editing.toolCurr == i) {
+            editing.toolCurr = -1;
+        }
+    }
+}
+
 void Toolbox::Picture1_Click(int index) {
     if (index < 0 || index >= kButtons) {
         return;
@@ -105,6 +119,9 @@ void Toolbox::Picture1_Click(int index) {
         if (!addShadow()) {
             releaseTool(kShadowTool);
         } else {
+            // The new shadow waits for its own first corner, whatever an
+            // earlier, half-made one had reached.
+            editing.shadowStarted = false;
             editing.toolCurr = kShadowTool;
         }
     }

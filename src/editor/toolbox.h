@@ -65,6 +65,10 @@ public:
     // object: the tag is set to "1" and the button clicked, so every button
     // ends up released and no tool is selected.
     void releaseTool(int index);
+    // Releases a pressed ball, triangle, text or shadow tool (buttons 5 to 8)
+    // without a click's actions: its pending object belongs to the lists
+    // shown so far, and no tool stays selected that would move it.
+    void releaseObjectTools();
 
     // New objects, each appended to its list (a list holding only its reset
     // entry has that entry replaced).

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace tf {
 
 namespace {
@@ -72,15 +74,28 @@ void ToolboxPanel::cmdToolBox1Close_Click() {
 }
 
 bool ToolboxPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
+    const auto isButton = [this](QObject* o) {
+        return std::find(m_buttons.begin(), m_buttons.end(), o) != m_buttons.end();
+    };
+    const auto leftButton = [event] {
+        return static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    };
+    if (event->type() == QEvent::MouseButtonDblClick && isButton(watched) && leftButton()) {
+        // A double click is one click and then the double-click event: the
+        // release that ends it is no second click.
+        m_releaseEndsDoubleClick = true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && isButton(watched) && leftButton()) {
+        if (m_releaseEndsDoubleClick) {
+            m_releaseEndsDoubleClick = false;
+            return true;
+        }
+        auto* b = static_cast<QLabel*>(watched);
         auto* mouse = static_cast<QMouseEvent*>(event);
-        for (int i = 0; i < kButtons; ++i) {
-            QLabel* b = m_buttons[static_cast<std::size_t>(i)];
-            if (watched == b && mouse->button() == Qt::LeftButton &&
-                b->rect().contains(mouse->position().toPoint())) {
-                m_toolbox.Picture1_Click(i);
-                return true;
-            }
+        if (b->rect().contains(mouse->position().toPoint())) {
+            const auto at = std::find(m_buttons.begin(), m_buttons.end(), b);
+            m_toolbox.Picture1_Click(static_cast<int>(at - m_buttons.begin()));
+            return true;
         }
     }
     return QFrame::eventFilter(watched, event);

@@ -42,6 +42,8 @@ private:
     std::array<QLabel*, kButtons> m_buttons{};
     QToolButton* m_close = nullptr;
     QPoint m_dragFrom;
+    // A tool button had a double-click event: its coming release is no click.
+    bool m_releaseEndsDoubleClick = false;
 };
 
 } // namespace tf

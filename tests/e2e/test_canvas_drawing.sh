@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Drawing on the canvas of a saved drawing: View > ToolBox, a ball dropped
 # with the ball tool, a two-point line of kind 0 finished by a right click, a
-# second line dropped with Esc, a player dragged, then Save of the sequence.
-# The drawing file must hold what was drawn, and nothing reaches it before the
-# Save.
+# second line dropped with Esc, the pop-up menu opened on a ball and closed
+# with Esc, a drag on empty canvas, a player dragged, then Save of the
+# sequence. The drawing file must hold what was drawn (the ball under the
+# pop-up menu where it was), and nothing reaches it before the Save.
 #
 # E2E_SHOTS=<folder> keeps screenshots of the window there.
 source "${E2E_LIB:-$(dirname "$0")/lib.sh}" "$@"
@@ -50,6 +51,18 @@ tool 1 | click_at
 e2e_keep_shot "$main" drawn
 
 cmp -s "$DRAWING" "$E2E_TMP/opened.rzf" || e2e_fail "drawing changed the file before Save"
+
+# A right click on ball 0 opens the pop-up menu, which takes the button's
+# release; Esc closes the menu. The press grabbed the ball, and the grab must
+# end with the menu: a later drag on empty canvas leaves the ball in place.
+canvas 330 150 | click_at
+canvas 20 45 | click_at 3
+xdotool key Escape
+sleep "$E2E_PAUSE"
+e2e_keep_shot "$main" popup-closed
+read -r x1 y1 < <(canvas 300 200)
+read -r x2 y2 < <(canvas 330 230)
+e2e_drag "$main" "$x1" "$y1" "$x2" "$y2"
 
 # Drag offense player 1 (its token at 60,120) by 100,100.
 read -r x1 y1 < <(canvas 70 130)

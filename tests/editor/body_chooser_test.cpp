@@ -65,6 +65,30 @@ TEST(BodyChooser, ASecondOpenRetargets) {
     EXPECT_EQ(scene.offPlayers[2].body, 0);
 }
 
+TEST(BodyChooser, TheFirstAndTheLastPlayerOfEachSideAreTargets) {
+    for (const char* side : {"off", "def"}) {
+        for (int index : {0, 11}) {
+            SCOPED_TRACE(std::string(side) + " " + std::to_string(index));
+            SceneLists scene;
+            scene.offPlayers.assign(12, PlayerRecord{10, 10, "1", 0, 90, 0});
+            scene.defPlayers.assign(12, PlayerRecord{10, 10, "2", 0, 90, 0});
+            BodyChooser chooser;
+            chooser.open(side, index, QPoint(0, 0));
+            EXPECT_TRUE(chooser.pBodyTool_Click(4, scene));
+            const PlayerList& chosen =
+                std::string(side) == "off" ? scene.offPlayers : scene.defPlayers;
+            for (int i = 0; i < 12; ++i) {
+                EXPECT_EQ(chosen[static_cast<std::size_t>(i)].body, i == index ? 3 : 0) << i;
+            }
+            const PlayerList& other =
+                std::string(side) == "off" ? scene.defPlayers : scene.offPlayers;
+            for (const PlayerRecord& p : other) {
+                EXPECT_EQ(p.body, 0);
+            }
+        }
+    }
+}
+
 TEST(BodyChooser, TargetsOutOfRangeOnlyClose) {
     for (int index : {12, 7, -1}) {
         SceneLists scene = fivePlayersEachSide();

@@ -123,14 +123,14 @@ TEST(TurnHand, WholeStepsFromTheReference) {
         SCOPED_TRACE(c.pointer);
         TurnFixture f;
         f.editing.rotateHand = 101;
-        f.editing.dragDX = static_cast<float>(c.reference);
+        f.editing.handAngle = c.reference;
         const Point at = pointerAt(c.pointer);
         ASSERT_EQ(
             angleFromPlayer(f.scene.offPlayers[1], roundHalfEven16(at.x), roundHalfEven16(at.y)),
             c.pointer);
         EXPECT_EQ(turnHand(f.editing, f.scene, at.x, at.y), c.steps != 0);
         EXPECT_EQ(f.scene.offPlayers[1].angle, turnedAngle(90, c.steps));
-        EXPECT_EQ(f.editing.dragDX, static_cast<float>(c.reference + 15 * c.steps));
+        EXPECT_EQ(f.editing.handAngle, c.reference + 15 * c.steps);
         EXPECT_EQ(f.scene.offPlayers[0].angle, 90);
     }
 }
@@ -138,18 +138,18 @@ TEST(TurnHand, WholeStepsFromTheReference) {
 TEST(TurnHand, JumpAcrossTheRightHorizontal) {
     TurnFixture f;
     f.editing.rotateHand = 200;
-    f.editing.dragDX = 5;
+    f.editing.handAngle = 5;
     // Just below the horizontal to the right of the defense figure's centre.
     const Point at{225 + 1000, 225 + 87};
     ASSERT_EQ(angleFromPlayer(f.scene.defPlayers[0], 1225, 312), 355);
     EXPECT_TRUE(turnHand(f.editing, f.scene, at.x, at.y));
     EXPECT_EQ(f.scene.defPlayers[0].angle, 0);
-    EXPECT_EQ(f.editing.dragDX, 350);
+    EXPECT_EQ(f.editing.handAngle, 350);
 }
 
 TEST(TurnHand, HandsThatNameNoPlayer) {
     TurnFixture f;
-    f.editing.dragDX = 0;
+    f.editing.handAngle = 0;
     f.editing.rotateHand = 300;
     EXPECT_FALSE(turnHand(f.editing, f.scene, 0, 0));
     EXPECT_EQ(f.editing.rotateHand, -1);
@@ -162,7 +162,7 @@ TEST(TurnHand, HandsThatNameNoPlayer) {
     EXPECT_EQ(f.scene.offPlayers[0].angle, turnedAngle(90, 6));
     // A player that is not in the list: nothing happens.
     f.editing.rotateHand = 205;
-    f.editing.dragDX = 0;
+    f.editing.handAngle = 0;
     EXPECT_FALSE(turnHand(f.editing, f.scene, 225, -1000));
     EXPECT_EQ(f.editing.rotateHand, 205);
     EXPECT_EQ(f.scene.defPlayers[0].angle, 90);

@@ -52,13 +52,13 @@ TEST_F(BodyFigureMouseTest, ACorePressDragsAndAHandPressTurns) {
     down(1, 0, 258 + 40, 65 + 10);
     EXPECT_EQ(ed().rotateHand, 104);
     EXPECT_EQ(ed().dragOff, -1);
-    const float reference = ed().dragDX;
-    EXPECT_EQ(reference, static_cast<float>(angleFromPlayer(scene().offPlayers[4], 298, 75)));
+    const int reference = ed().handAngle;
+    EXPECT_EQ(reference, angleFromPlayer(scene().offPlayers[4], 298, 75));
     const int before = refreshes;
     move(1, 0, 285, 0); // straight above the centre: 90 degrees
-    const int steps = static_cast<int>(std::lround((90 - reference) / 15));
+    const int steps = static_cast<int>(std::lround((90 - reference) / 15.0));
     EXPECT_EQ(scene().offPlayers[4].angle, turnedAngle(90, steps));
-    EXPECT_EQ(ed().dragDX, reference + 15.0f * static_cast<float>(steps));
+    EXPECT_EQ(ed().handAngle, reference + 15 * steps);
     EXPECT_GT(refreshes, before);
     EXPECT_EQ(scene().offPlayers[4].x, 260); // turning does not move the figure
 
@@ -81,15 +81,33 @@ TEST_F(BodyFigureMouseTest, TurningAcrossTheRightHorizontal) {
     // 24 steps, 90 + 360 becomes 0.
     down(1, 0, 149, 224);
     ASSERT_EQ(ed().rotateHand, 200);
-    EXPECT_EQ(ed().dragDX, 2);
+    EXPECT_EQ(ed().handAngle, 2);
     move(1, 0, 149, 226);
     EXPECT_EQ(scene().defPlayers[0].angle, 0);
-    EXPECT_EQ(ed().dragDX, 362);
+    EXPECT_EQ(ed().handAngle, 362);
     // And back: -24 steps from 0 give -360, which becomes 0 as well.
     move(1, 0, 149, 224);
     EXPECT_EQ(scene().defPlayers[0].angle, 0);
-    EXPECT_EQ(ed().dragDX, 2);
+    EXPECT_EQ(ed().handAngle, 2);
     up(1, 0, 149, 224);
+}
+
+TEST_F(BodyFigureMouseTest, AGrabbedFigureFollowsThePointerWhateverHandTheSamePressFound) {
+    // Offense player 0's core (rx 17 to 32, ry 20 to 35 from its corner), the
+    // hand zone of defense player 0 beside it and a ball, all under (120, 125).
+    scene().offPlayers[0] = figure(100, 100, 90);
+    scene().defPlayers = {figure(80, 100, 90)};
+    scene().balls = {Point{120, 130}};
+    down(1, 0, 120, 125);
+    EXPECT_EQ(ed().dragOff, 0);
+    EXPECT_EQ(ed().dragBall, 0);
+    EXPECT_EQ(ed().rotateHand, -1); // the ball cancels the hand
+    move(1, 0, 130, 135);
+    EXPECT_EQ(scene().offPlayers[0].x, 110);
+    EXPECT_EQ(scene().offPlayers[0].y, 110);
+    EXPECT_EQ(scene().balls[0], (Point{130, 140}));
+    EXPECT_EQ(scene().defPlayers[0].angle, 90);
+    up(1, 0, 130, 135);
 }
 
 TEST_F(BodyFigureMouseTest, RightPressOnACoreOpensTheChooserAndAButtonSetsTheBody) {
@@ -123,6 +141,23 @@ TEST_F(BodyFigureMouseTest, RightPressOnACoreOpensTheChooserAndAButtonSetsTheBod
     EXPECT_FALSE(chooser.visible());
     EXPECT_GT(refreshes, repaints);
     EXPECT_EQ(shown, 4); // three openings and the close
+}
+
+TEST_F(BodyFigureMouseTest, TheTwelfthPlayerOfASideGetsTheChooserToo) {
+    for (const char* side : {"off", "def"}) {
+        SCOPED_TRACE(side);
+        scene().offPlayers.assign(12, figure(300, 250, 90));
+        scene().defPlayers.assign(12, figure(300, 250, 90));
+        PlayerList& players = std::string(side) == "off" ? scene().offPlayers : scene().defPlayers;
+        players[11] = figure(100, 40, 90);
+        down(2, 0, 120, 68); // its core
+        EXPECT_EQ(m().bodyChooser().sideTag(), side);
+        EXPECT_EQ(m().bodyChooser().indexTag(), "11");
+        up(2, 0, 120, 68);
+        m().pBodyTool_Click(2);
+        EXPECT_EQ(players[11].body, 1);
+        EXPECT_EQ(players[10].body, 0);
+    }
 }
 
 TEST_F(BodyFigureMouseTest, TokensAndHandsOpenNoChooser) {

@@ -328,10 +328,114 @@ TEST_F(CanvasMouseTest, MovesOutsideTheCanvasAreIgnoredAndStaleGrabsAreSafe) {
 
 TEST_F(CanvasMouseTest, EraserAndLinesStopThePressBeforeTheHitTest) {
     scene().offPlayers = {at(100, 100)};
-    tools().Picture1_Click(9);
-    down(1, 0, 110, 110);
-    EXPECT_EQ(ed().dragOff, -1);
-    EXPECT_EQ(ed().toolCurr, 9);
+    scene().balls = {Point{110, 120}};
+    for (int tool : {0, 4, 9}) { // the eraser last: it takes the ball
+        tools().Picture1_Click(tool);
+        down(1, 0, 110, 110);
+        EXPECT_EQ(ed().dragOff, -1) << tool;
+        EXPECT_EQ(ed().dragBall, -1) << tool;
+        EXPECT_EQ(ed().toolCurr, tool);
+        down(2, 0, 110, 110); // ends a line started by the press
+        EXPECT_EQ(ed().dragOff, -1) << tool;
+        EXPECT_FALSE(ed().lineDrawing);
+        tools().Picture1_Click(tool);
+    }
+    EXPECT_EQ(popUps, 0);
+}
+
+TEST_F(CanvasMouseTest, OfTwoBallsUnderThePointerTheLastIsGrabbed) {
+    scene().balls = {Point{50, 50}, Point{200, 200}, Point{55, 52}};
+    down(1, 0, 52, 45);
+    EXPECT_EQ(ed().dragBall, 2);
+    EXPECT_EQ(ed().ballDX, 3);
+    EXPECT_EQ(ed().ballDY, 7);
+    move(1, 0, 62, 55);
+    EXPECT_EQ(scene().balls[0], (Point{50, 50}));
+    EXPECT_EQ(scene().balls[2], (Point{65, 62}));
+    up(1, 0, 62, 55);
+}
+
+TEST_F(CanvasMouseTest, PendingTriangleAndTextFollowThePointerAndDropWherePressed) {
+    clearTriangles(scene().triangles);
+    clearTexts(scene().texts);
+    m().state().colorLine = 0x00ff00;
+    tools().Picture1_Click(6);
+    move(0, 0, 80, 70);
+    EXPECT_EQ(scene().triangles[0], (TriangleRecord{80, 70, 0x00ff00}));
+    m().state().colorLine = 0x0000ff;
+    move(0, 0, 81.5f, 72.25f);
+    EXPECT_EQ(scene().triangles[0], (TriangleRecord{81.5f, 72.25f, 0x0000ff}));
+    down(1, 0, 90, 60);
+    EXPECT_EQ(scene().triangles[0], (TriangleRecord{90, 60, 0x0000ff}));
+    EXPECT_EQ(tools().pressedTool(), -1);
+    up(1, 0, 90, 60);
+    move(0, 0, 150, 150); // dropped: it follows no more
+    EXPECT_EQ(scene().triangles[0], (TriangleRecord{90, 60, 0x0000ff}));
+
+    FontChoice font;
+    font.name = QStringLiteral("Arial");
+    font.size = 10;
+    font.charset = 238;
+    services.queueFont(font);
+    typed = QStringLiteral("Go");
+    tools().Picture1_Click(7);
+    ASSERT_EQ(scene().texts.size(), 1u);
+    move(0, 0, 120, 130);
+    EXPECT_EQ(scene().texts[0].x, 120);
+    EXPECT_EQ(scene().texts[0].y, 130);
+    move(0, 0, 121.5f, 140.5f);
+    EXPECT_EQ(scene().texts[0].x, 121.5f);
+    EXPECT_EQ(scene().texts[0].y, 140.5f);
+    down(1, 0, 200, 210);
+    EXPECT_EQ(scene().texts[0].x, 200);
+    EXPECT_EQ(scene().texts[0].y, 210);
+    EXPECT_EQ(tools().pressedTool(), -1);
+    up(1, 0, 200, 210);
+    move(0, 0, 50, 50);
+    EXPECT_EQ(scene().texts[0].x, 200);
+    EXPECT_EQ(scene().texts[0].text, "Go");
+}
+
+TEST_F(CanvasMouseTest, ThePopUpMenuEndsTheGrabOfItsPress) {
+    // The menu takes the release of the right press that opened it.
+    scene().balls = {Point{20, 50}};
+    click(250, 200);
+    down(2, 0, 20, 45);
+    EXPECT_EQ(popUps, 1);
+    grabsNothing();
+    down(1, 0, 250, 250);
+    move(1, 0, 300, 300);
+    up(1, 0, 300, 300);
+    EXPECT_EQ(scene().balls[0], (Point{20, 50}));
+
+    // In curve mode the ball goes back as at any release; the repaint shows it.
+    ed().checkCurve = true;
+    const int before = refreshes;
+    down(2, 0, 20.4f, 45);
+    grabsNothing();
+    EXPECT_GT(refreshes, before);
+    EXPECT_EQ(scene().balls[0], (Point{20, 50}));
+}
+
+TEST_F(CanvasMouseTest, ANewShadowWaitsForItsOwnFirstCorner) {
+    services.queueColor(0x808080);
+    tools().Picture1_Click(8);
+    down(1, 0, 40, 50); // the first corner of a shadow
+    up(1, 0, 40, 50);
+    tools().Picture1_Click(8); // released, the shadow half-made
+    services.queueColor(0x404040);
+    tools().Picture1_Click(8); // pressed again: a new shadow
+    ASSERT_EQ(scene().shadows.size(), 2u);
+    EXPECT_FALSE(ed().shadowStarted);
+    move(0, 0, 150, 160);
+    EXPECT_EQ(scene().shadows[1], (ShadowRecord{1, 1, 10, 10, 0x404040}));
+    down(1, 0, 100, 110);
+    EXPECT_TRUE(ed().shadowStarted);
+    up(1, 0, 100, 110);
+    move(0, 0, 150, 160);
+    down(1, 0, 150, 160);
+    EXPECT_EQ(scene().shadows[1], (ShadowRecord{100, 110, 150, 160, 0x404040}));
+    EXPECT_EQ(tools().pressedTool(), -1);
 }
 
 } // namespace

@@ -85,6 +85,35 @@ TEST_F(FrmMainCanvas, ButtonClicksShowTheirPressedIcon) {
     EXPECT_EQ(model().editing().toolCurr, -1);
 }
 
+TEST_F(FrmMainCanvas, ADoubleClickOnAToolButtonIsOneClick) {
+    window->action("mnuViewToolBox")->trigger();
+    // The window system delivers a double click as press, release, the
+    // double-click event and release.
+    const auto doubleClick = [this](int index) {
+        QWidget* b = window->pToolbox()->Picture1(index);
+        const QPointF at(10, 10);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const bool down = type != QEvent::MouseButtonRelease;
+            QMouseEvent e(type, at, b->mapToGlobal(at), Qt::LeftButton,
+                          down ? Qt::LeftButton : Qt::NoButton, {});
+            QApplication::sendEvent(b, &e);
+        }
+    };
+    SceneLists& scene = model().scene();
+    for (int tool : {5, 6}) {
+        SCOPED_TRACE(tool);
+        const BallList balls = scene.balls;
+        const TriangleList triangles = scene.triangles;
+        doubleClick(tool);
+        EXPECT_EQ(model().toolbox().pressedTool(), tool);
+        EXPECT_EQ(model().editing().toolCurr, tool);
+        EXPECT_EQ(scene.balls.size() + scene.triangles.size(), balls.size() + triangles.size() + 1);
+        clickTool(tool); // a later single click still releases it
+        EXPECT_EQ(model().toolbox().pressedTool(), -1);
+    }
+}
+
 TEST_F(FrmMainCanvas, LineByEventsAltFinishesAndEscDrops) {
     window->action("mnuViewToolBox")->trigger();
     clickTool(0);

@@ -190,6 +190,18 @@ TEST_F(Toolbox_, TextToolAddsTheTextAndStoresTheFontKey) {
     EXPECT_EQ(tools().tag(7), "1");
 }
 
+TEST_F(Toolbox_, TextToolKeepsTheFaceInTheChosenCharacterSet) {
+    FontChoice c = tahoma();
+    c.name = QString::fromUtf8("Шрифт");
+    services.queueFont(c);
+    typed = "A";
+    tools().Picture1_Click(7);
+    const std::string face = scene().texts.back().fontName;
+    EXPECT_EQ(face, "\xd8\xf0\xe8\xf4\xf2"); // windows-1251, as the "font" key
+    EXPECT_EQ(key("Config", "font"), face + ",204,");
+    EXPECT_EQ(fromCodePage(face, 204), "Шрифт");
+}
+
 TEST_F(Toolbox_, TextToolReadsTheFontKeyTolerantly) {
     struct Case {
         const char* value;
