@@ -60,35 +60,50 @@ protected:
     }
 };
 
-TEST_F(ExportFolder, TheWebExportReplacesLinksInItsFolderAndLeavesWhatTheyLeadTo) {
-    link("img2.bmp", victim("notes.txt"));
-    link("Tactiformlogo.bmp", victim("logo.txt"));
-    link("img1.bmp", victim("new.txt")); // leads nowhere
-    link("report.html", victim("page.txt"));
-    services.queueFile(out("report.html"));
-    makeExporter().exportWebPage();
+TEST_F(ExportFolder, LinksInTheFolderAreReplacedAndWhatTheyLeadToIsLeftAlone) {
+    const struct {
+        const char* what;
+        const char* chosen;
+        bool page;
+        const char* pictures; // the pictures' names before their numbers
+        std::vector<std::pair<QString, QString>> links;
+    } exports[] = {
+        {"web page",
+         "report.html",
+         true,
+         "img",
+         {{"img2.bmp", "notes.txt"},
+          {"Tactiformlogo.bmp", "logo.txt"},
+          {"img1.bmp", "new.txt"}, // leads nowhere
+          {"report.html", "page.txt"}}},
+        {"pictures",
+         "pics.bmp",
+         false,
+         "pics",
+         {{"pics1.bmp", "new.txt"}, {"pics2.bmp", "notes.txt"}}},
+    };
+    for (const auto& e : exports) {
+        for (const auto& [name, target] : e.links) {
+            link(name, victim(target));
+        }
+        services.queueFile(out(e.chosen));
+        Exporter exporter = makeExporter();
+        e.page ? exporter.exportWebPage() : exporter.exportPictures();
 
-    expectVictimUntouched();
-    for (int k = 1; k <= 3; ++k) {
-        expectPicture(QStringLiteral("img%1.bmp").arg(k), QSize(40, 30));
+        SCOPED_TRACE(e.what);
+        expectVictimUntouched();
+        for (int k = 1; k <= 3; ++k) {
+            expectPicture(QStringLiteral("%1%2.bmp").arg(e.pictures).arg(k), QSize(40, 30));
+        }
+        if (e.page) {
+            expectPicture("Tactiformlogo.bmp", QSize(173, 53));
+            EXPECT_FALSE(isLink(out(e.chosen)));
+            EXPECT_EQ(readFileBytes(out(e.chosen)), outputFixture("three_normal.html"));
+        }
+        EXPECT_TRUE(services.messages().empty());
+        QDir(dir.filePath("out")).removeRecursively();
+        makeOutFolder();
     }
-    expectPicture("Tactiformlogo.bmp", QSize(173, 53));
-    EXPECT_FALSE(isLink(out("report.html")));
-    EXPECT_EQ(readFileBytes(out("report.html")), outputFixture("three_normal.html"));
-    EXPECT_TRUE(services.messages().empty());
-}
-
-TEST_F(ExportFolder, ThePictureExportReplacesLinksInItsFolderAndLeavesWhatTheyLeadTo) {
-    link("pics1.bmp", victim("new.txt")); // leads nowhere
-    link("pics2.bmp", victim("notes.txt"));
-    services.queueFile(out("pics.bmp"));
-    makeExporter().exportPictures();
-
-    expectVictimUntouched();
-    for (int k = 1; k <= 3; ++k) {
-        expectPicture(QStringLiteral("pics%1.bmp").arg(k), QSize(40, 30));
-    }
-    EXPECT_TRUE(services.messages().empty());
 }
 
 TEST_F(ExportFolder, EachExportClearsWhatKilledExportsLeftOfEveryNameItWrites) {
