@@ -102,7 +102,8 @@ void Exporter::exportPictures() {
     removeStaleExportTemporaries(folder);
     const std::string base = name.substr(0, dot);
     // Each picture is written straight under its final name: no other file
-    // of the folder is touched, whatever the base.
+    // of the folder is touched, whatever the base (but what killed exports
+    // left, above).
     for (int k = 1; k <= n; ++k) {
         const QImage picture = m_env.renderSequence(k);
         const std::string file = folder + base + std::to_string(k) + ".bmp";

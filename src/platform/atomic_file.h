@@ -51,8 +51,8 @@ enum class LinkHandling {
     // stays: a drawing opened through a link is saved where it lives.
     Follow,
     // The link itself is replaced by the new file, and what it leads to is
-    // left alone: files written under names the user never typed (an
-    // export's pictures and page) go into the folder chosen and nowhere else.
+    // left alone: an export's pictures, logo and page go into the folder
+    // chosen and nowhere else.
     Replace,
 };
 
