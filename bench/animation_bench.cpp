@@ -49,7 +49,7 @@ struct Stage {
     ManualTimer timer;
     SequenceStore store{drawing, scene, services};
     CanvasPainter painter{canvas, work, scene, drawing, editing, services};
-    Animation animation{drawing, scene, lists, store, painter, work, timer};
+    Animation animation{drawing, lists, store, painter, work, timer};
 
     explicit Stage(bool figures) {
         drawing.court = 1;

@@ -19,7 +19,7 @@ constexpr double kBallMaskRadius = 7;
 void Animation::drawAnimFrame(float /*mouseX*/, float /*mouseY*/) {
     // drawCourt starts from a cleared canvas of the court's size.
     m_painter.drawCourt();
-    m_painter.drawTriangles();
+    m_painter.drawTriangles(m_lists.animTriangles);
 
     m_painter.drawSide(m_lists.animOffCur, "animOffdY", m_drawing.colorOff, m_drawing.colorOffFont);
     m_painter.drawSide(m_lists.animDefCur, "animDefdY", m_drawing.colorDef, m_drawing.colorDefFont);

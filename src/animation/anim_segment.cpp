@@ -1,5 +1,6 @@
 #include "animation/anim_readers.h"
 #include "animation/animation.h"
+#include "document/sequence_readers.h"
 
 #include <algorithm>
 
@@ -12,11 +13,10 @@ constexpr int kDesignInterval = 10;
 
 } // namespace
 
-Animation::Animation(DrawingState& drawing, SceneLists& scene, AnimationLists& lists,
-                     SequenceStore& store, CanvasPainter& painter, WorkBitmaps& work,
-                     ClockTimer& timer)
-    : m_drawing(drawing), m_scene(scene), m_lists(lists), m_store(store), m_painter(painter),
-      m_work(work), m_timer(timer) {
+Animation::Animation(DrawingState& drawing, AnimationLists& lists, SequenceStore& store,
+                     CanvasPainter& painter, WorkBitmaps& work, ClockTimer& timer)
+    : m_drawing(drawing), m_lists(lists), m_store(store), m_painter(painter), m_work(work),
+      m_timer(timer) {
     m_timer.setInterval(kDesignInterval);
     m_timer.setHandler([this] { Timer1_Timer(); });
 }
@@ -26,7 +26,7 @@ void Animation::initAnimSegment() {
         m_timer.setEnabled(false);
         return;
     }
-    m_store.loadTriangles(m_s.animCur);
+    readTriangles(m_store.file(), m_s.animCur, m_lists.animTriangles);
     setUpSegment(m_s.animCur, m_s.animCur + 1);
 }
 

@@ -7,9 +7,10 @@
 // caption and the speed text through the hooks.
 //
 // Playback reads every segment anew from the drawing file, so edits that were
-// not saved do not play, and it never writes the file. Its set-up loads the
-// triangles of the segment's start sequence into the shown sequence's list,
-// which keeps them after playback until a sequence is loaded again.
+// not saved do not play, and it never writes the file. A frame shows the
+// triangles of the segment's start sequence from a list of the animation's
+// own: the shown sequence's lists are never changed by playback, so a save
+// during or after it writes the sequence as the editor holds it.
 
 #include "animation/anim_state.h"
 #include "document/drawing_state.h"
@@ -43,7 +44,7 @@ public:
         std::function<void()> fullScreenFrame;                 // updatePic
     };
 
-    Animation(DrawingState& drawing, SceneLists& scene, AnimationLists& lists, SequenceStore& store,
+    Animation(DrawingState& drawing, AnimationLists& lists, SequenceStore& store,
               CanvasPainter& painter, WorkBitmaps& work, ClockTimer& timer);
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
@@ -98,7 +99,6 @@ private:
     bool fullScreenActive() const;
 
     DrawingState& m_drawing;
-    SceneLists& m_scene;
     AnimationLists& m_lists;
     SequenceStore& m_store;
     CanvasPainter& m_painter;

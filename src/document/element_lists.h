@@ -73,6 +73,10 @@ struct AnimationLists {
     CurveList animOffCurves{CurvePath{}};
     CurveList animDefCurves{CurvePath{}};
     CurveList animBallCurves{CurvePath{}};
+    // The triangles of the segment's start sequence, which a frame paints.
+    // They are the animation's own: the shown sequence keeps its triangles,
+    // so that a save during or after playback writes what the editor shows.
+    TriangleList animTriangles{TriangleRecord{}};
 };
 
 // Resets offPlayers, defPlayers, animOffFrom, animOffTo, animOffCur,

@@ -146,6 +146,10 @@ void frmMainFullScreen::Form_Load() {
 }
 
 void frmMainFullScreen::Form_Resize() {
+    // A window whose picture did not fit has said so once and is closing.
+    if (m_noRenderSurface) {
+        return;
+    }
     if (!layoutWindow()) {
         QMetaObject::invokeMethod(
             this, [this] { close(); }, Qt::QueuedConnection);
@@ -173,6 +177,7 @@ bool frmMainFullScreen::layoutWindow() {
     m_surface =
         fitRenderSurface(innerWidth, m_toolbarTop, QSize(m_canvas.width(), m_canvas.height()));
     if (!m_surface.fits) {
+        m_noRenderSurface = true;
         showMessage(m_services, QStringLiteral("Can't create render surface."), MsgIcon::Critical,
                     MsgButtons::Ok, kProgramTitle);
         return false;

@@ -73,7 +73,7 @@ protected:
 private:
     void buildToolbar();
     // drawExitHint, placeToolbar and fitRenderSurface; false when the canvas
-    // does not fit at all (the window then closes).
+    // does not fit at all: the message is shown and the window then closes.
     bool layoutWindow();
     void Form_Unload();
 
@@ -82,6 +82,8 @@ private:
     Services& m_services;
     bool m_active = false;
     bool m_unloaded = false;
+    // The picture did not fit: told once, the window closes without another layout.
+    bool m_noRenderSurface = false;
 
     int m_exitHintY = 0;
     int m_toolbarTop = 0;

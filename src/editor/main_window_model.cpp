@@ -47,8 +47,8 @@ MainWindowModel::MainWindowModel(Services& services, UiLanguage language, std::s
 
     createExporter();
     m_timer1 = m_services.createTimer();
-    m_animation = std::make_unique<Animation>(m_state, m_scene, m_anim, *m_store, *m_painter,
-                                              m_work, *m_timer1);
+    m_animation =
+        std::make_unique<Animation>(m_state, m_anim, *m_store, *m_painter, m_work, *m_timer1);
     Animation::Hooks animHooks;
     animHooks.refresh = [this] {
         if (m_hooks.refresh) {

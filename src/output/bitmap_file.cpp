@@ -76,7 +76,7 @@ std::string writeBitmapFile(const QImage& image, const std::string& path) {
     if (image.isNull()) {
         return "There is no picture to write.";
     }
-    return replaceFile(path, encodeBitmap24(image));
+    return replaceFile(path, encodeBitmap24(image), LinkHandling::Replace);
 }
 
 } // namespace tf

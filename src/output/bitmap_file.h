@@ -17,7 +17,9 @@ std::string encodeBitmap24(const QImage& image);
 // (platform/atomic_file.h): the picture goes to a temporary file in the same
 // folder first and is renamed over the old one, so a failed write leaves the
 // old file as it was and no cut picture; an existing file keeps its
-// permissions. Returns an empty text on success, else the reason for the user.
+// permissions. A symbolic link of that name is replaced by the picture, never
+// written through. Returns an empty text on success, else the reason for the
+// user.
 std::string writeBitmapFile(const QImage& image, const std::string& path);
 
 } // namespace tf

@@ -30,11 +30,32 @@ bool exists(const std::string& path) {
     return std::filesystem::exists(std::filesystem::path(path), ec);
 }
 
+// Removes what killed exports left in the folder: the temporaries, owned by no
+// running process, of every name an export writes there, and of the page
+// this export writes (its name is used as typed).
+void removeStaleExportTemporaries(const std::string& folder, const std::string& page = {}) {
+    removeStaleTemporaries(folder, [&page](std::string_view name) {
+        return isExportFileName(name) || (!page.empty() && name == page);
+    });
+}
+
 } // namespace
 
 std::string folderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool isExportFileName(std::string_view name) {
+    if (name == kLogoFileName || name.ends_with(".html")) {
+        return true;
+    }
+    constexpr std::string_view kPicture = ".bmp";
+    if (!name.ends_with(kPicture)) {
+        return false;
+    }
+    const std::string_view stem = name.substr(0, name.size() - kPicture.size());
+    return !stem.empty() && stem.back() >= '0' && stem.back() <= '9';
 }
 
 Exporter::Exporter(ExportEnvironment environment) : m_env(std::move(environment)) {}
@@ -70,11 +91,19 @@ void Exporter::exportPictures() {
     const std::string folder = folderOf(path);
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos) {
+        // Nothing is written: the pictures' names are the name up to its extension.
+        showMessage(m_env.services,
+                    QStringLiteral("No pictures were exported: the name \"%1\" has no "
+                                   "extension.\nType the name with an extension such as \".bmp\".")
+                        .arg(QFile::decodeName(QByteArray::fromStdString(name))),
+                    MsgIcon::Critical);
         return;
     }
+    removeStaleExportTemporaries(folder);
     const std::string base = name.substr(0, dot);
     // Each picture is written straight under its final name: no other file
-    // of the folder is touched, whatever the base.
+    // of the folder is touched, whatever the base (but what killed exports
+    // left, above).
     for (int k = 1; k <= n; ++k) {
         const QImage picture = m_env.renderSequence(k);
         const std::string file = folder + base + std::to_string(k) + ".bmp";
@@ -106,10 +135,11 @@ void Exporter::exportWebPage() {
         }
     }
     // A page that cannot be written is told before any picture is written.
-    if (const std::string reason = checkReplaceable(path); !reason.empty()) {
+    if (const std::string reason = checkReplaceable(path, LinkHandling::Replace); !reason.empty()) {
         reportFailure(path, reason);
         return;
     }
+    removeStaleExportTemporaries(folderOf(path), fileNameOf(path));
     std::string failedFile;
     std::string error;
     const std::string page = composeWebPage(folderOf(path), failedFile, error);
@@ -117,7 +147,8 @@ void Exporter::exportWebPage() {
         reportFailure(failedFile, error);
         return;
     }
-    if (const std::string reason = replaceFile(path, page); !reason.empty()) {
+    if (const std::string reason = replaceFile(path, page, LinkHandling::Replace);
+        !reason.empty()) {
         reportFailure(path, reason);
     }
 }

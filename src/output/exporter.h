@@ -8,6 +8,12 @@
 // export with one message that names the file and the reason; the page goes
 // through a temporary file, so a failed export never leaves a cut page in
 // place of an earlier one.
+//
+// An export writes only into the folder chosen: its files, temporaries
+// included, are made there, and a symbolic link under one of their names is
+// replaced by the new file, never written through. Each export first clears
+// that folder of the temporaries that killed exports left of any name an
+// export writes (isExportFileName).
 
 #include "document/drawing_state.h"
 #include "output/text_device.h"
@@ -19,6 +25,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tf {
@@ -42,7 +49,7 @@ public:
 
     // Pictures: base k ".bmp" for every sequence k, in the folder of the name
     // chosen; base is that name without its extension. A name without "."
-    // writes nothing.
+    // writes nothing and says why.
     void exportPictures();
     // The web page at the name chosen, with "Tactiformlogo.bmp" and
     // "img" k ".bmp" beside it. Asks before replacing an existing page.
@@ -75,5 +82,13 @@ private:
 // The folder of a full file name: the text up to and including its last "/";
 // empty when it holds none.
 std::string folderOf(const std::string& path);
+
+// The logo beside the web page.
+inline constexpr std::string_view kLogoFileName = "Tactiformlogo.bmp";
+
+// Whether an export writes files of this name into its folder: the pictures
+// (a name, a number and ".bmp": base k ".bmp" and "img" k ".bmp"), the logo
+// and web pages (".html").
+bool isExportFileName(std::string_view name);
 
 } // namespace tf

@@ -15,6 +15,9 @@ namespace tf {
 // size in points, bold or regular.
 QFont printerFont(const PageFont& font);
 
+// Measures on the device as it is at the moment of each call: a printer kept
+// for the whole run changes its resolution when the print dialog chooses
+// another printer, and every later measure follows it.
 class PrinterTextDevice : public TextDevice {
 public:
     // The device (a QPrinter) must outlive this object.
@@ -25,18 +28,23 @@ public:
     double textWidth(const QString& text) const override;
     double textHeight(const QString& text) const override;
 
-    // The font as set, resolved for the device.
-    const QFont& qfont() const { return m_qfont; }
-    // Device pixels per point, across and down.
-    double pixelsPerPointX() const { return m_pixelsPerPointX; }
-    double pixelsPerPoint() const { return m_pixelsPerPoint; }
+    // The font as set, resolved for the device's current resolution.
+    const QFont& qfont() const;
+    // Device pixels per point, across and down, at the current resolution.
+    double pixelsPerPointX() const;
+    double pixelsPerPoint() const;
 
 private:
+    // Takes up the device's resolution when it changed since the last look.
+    void followResolution() const;
+
     QPaintDevice& m_device;
     PageFont m_font;
-    QFont m_qfont;
-    double m_pixelsPerPointX = 1;
-    double m_pixelsPerPoint = 1;
+    mutable QFont m_qfont;
+    mutable int m_dpiX = -1;
+    mutable int m_dpiY = -1;
+    mutable double m_pixelsPerPointX = 1;
+    mutable double m_pixelsPerPoint = 1;
 };
 
 } // namespace tf

@@ -17,7 +17,6 @@ namespace tf {
 namespace {
 
 constexpr int kTextBuffer = 500;
-constexpr const char* kLogoFile = "Tactiformlogo.bmp";
 
 // The drawing's texts for the page, as the file holds them.
 struct PageTexts {
@@ -104,12 +103,12 @@ std::string Exporter::composeWebPage(const std::string& folder, std::string& fai
     page.line("</head>");
     page.line("<body>");
 
-    failedFile = folder + kLogoFile;
+    failedFile = folder + std::string(kLogoFileName);
     error = writeBitmapFile(m_env.logo, failedFile);
     if (!error.empty()) {
         return {};
     }
-    page.line(std::string("<img src=\"") + kLogoFile + "\" alt=\" -Tactiform Logo- \">");
+    page.line("<img src=\"" + std::string(kLogoFileName) + "\" alt=\" -Tactiform Logo- \">");
     if (!texts.title.empty()) {
         page.line("<H2 ALIGN=CENTER>" + escapeMarkup(texts.title, charset) + "</H2>");
     }

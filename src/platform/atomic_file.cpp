@@ -96,6 +96,16 @@ fs::path resolveLinks(const std::string& path) {
     return target;
 }
 
+// The file a replacement writes: the path itself, or where its links lead.
+fs::path replacedFile(const std::string& path, LinkHandling links) {
+    return links == LinkHandling::Follow ? resolveLinks(path) : fs::path(path);
+}
+
+// The file's status; a link that is to be replaced is looked at itself.
+int statusOf(const fs::path& file, LinkHandling links, struct stat& st) {
+    return links == LinkHandling::Follow ? ::stat(file.c_str(), &st) : ::lstat(file.c_str(), &st);
+}
+
 fs::path folderOf(const fs::path& file) {
     fs::path folder = file.parent_path();
     return folder.empty() ? fs::path(".") : folder;
@@ -165,22 +175,29 @@ mode_t currentUmask() {
     return 022;
 }
 
-// The pid of the process that wrote a temporary file, when `leaf` is the name
-// of one whose name starts with `prefix` ("." name ".").
-std::optional<long long> temporaryOwner(std::string_view leaf, std::string_view prefix) {
+// A temporary file's name taken apart: the name of the file it replaces and
+// the pid of the process that wrote it.
+struct TemporaryName {
+    std::string_view file;
+    long long writer = 0;
+};
+
+// `leaf` as the name of a temporary file: "." name "." pid "." counter "."
+// nanoseconds ".tmp", the three numbers decimal; nothing when it is not one.
+std::optional<TemporaryName> parseTemporary(std::string_view leaf) {
     constexpr std::string_view kSuffix = ".tmp";
-    if (leaf.size() <= prefix.size() + kSuffix.size() || leaf.substr(0, prefix.size()) != prefix ||
-        leaf.substr(leaf.size() - kSuffix.size()) != kSuffix) {
+    if (leaf.size() <= 1 + kSuffix.size() || leaf.front() != '.' || !leaf.ends_with(kSuffix)) {
         return std::nullopt;
     }
-    // pid "." counter "." nanoseconds, all decimal.
-    std::string_view parts =
-        leaf.substr(prefix.size(), leaf.size() - prefix.size() - kSuffix.size());
+    std::string_view rest = leaf.substr(1, leaf.size() - 1 - kSuffix.size());
     long long numbers[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t dot = parts.find('.');
-        const std::string_view part = i < 2 ? parts.substr(0, dot) : parts;
-        if (part.empty() || part.size() > 18 || (i < 2 && dot == std::string_view::npos)) {
+    for (int i = 2; i >= 0; --i) {
+        const std::size_t dot = rest.rfind('.');
+        if (dot == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view part = rest.substr(dot + 1);
+        if (part.empty() || part.size() > 18) {
             return std::nullopt;
         }
         for (char c : part) {
@@ -189,11 +206,12 @@ std::optional<long long> temporaryOwner(std::string_view leaf, std::string_view 
             }
             numbers[i] = numbers[i] * 10 + (c - '0');
         }
-        if (i < 2) {
-            parts.remove_prefix(dot + 1);
-        }
+        rest = rest.substr(0, dot);
     }
-    return numbers[0];
+    if (rest.empty()) {
+        return std::nullopt;
+    }
+    return TemporaryName{rest, numbers[0]};
 }
 
 // Whether a process of that id is running; one that has ended but was not
@@ -220,26 +238,21 @@ bool processRunning(long long pid) {
     return true;
 }
 
-// Removes the temporary files of the file named `name` in the folder open as
-// `folderFd` that writers now gone left behind (a save killed half-way); those
-// of running processes, this one included, may still be in use and stay.
-// Takes over the descriptor.
-void removeStaleTemporaries(int folderFd, const std::string& name) {
+// Removes the temporary files of the files whose names `ofFile` accepts in
+// the folder open as `folderFd` that writers now gone left behind (a save
+// killed half-way); those of running processes, this one included, may still
+// be in use and stay. Takes over the descriptor.
+void removeStaleTemporaries(int folderFd, const std::function<bool(std::string_view)>& ofFile) {
     DIR* dir = ::fdopendir(folderFd);
     if (dir == nullptr) {
         ::close(folderFd);
         return;
     }
-    std::string prefix(1, '.');
-    prefix.append(name).push_back('.');
     const long long self = ::getpid();
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view leaf = entry->d_name;
-        if (leaf.size() <= prefix.size() || leaf.compare(0, prefix.size(), prefix) != 0) {
-            continue;
-        }
-        const std::optional<long long> owner = temporaryOwner(leaf, prefix);
-        if (!owner || *owner == self || processRunning(*owner)) {
+        const std::optional<TemporaryName> temporary = parseTemporary(entry->d_name);
+        if (!temporary || !ofFile(temporary->file) || temporary->writer == self ||
+            processRunning(temporary->writer)) {
             continue;
         }
         struct stat st {};
@@ -259,7 +272,8 @@ void settleFolder(const fs::path& folder, const fs::path& target) {
         return;
     }
     ::fsync(fd);
-    removeStaleTemporaries(fd, target.filename().string());
+    const std::string name = target.filename().string();
+    removeStaleTemporaries(fd, [&name](std::string_view file) { return file == name; });
 }
 
 } // namespace
@@ -323,11 +337,11 @@ FileRead readWholeFile(const std::string& path) {
     return result;
 }
 
-std::string checkReplaceable(const std::string& path) {
+std::string checkReplaceable(const std::string& path, LinkHandling links) {
     if (path.empty()) {
         return "The file has no name.";
     }
-    const fs::path target = resolveLinks(path);
+    const fs::path target = replacedFile(path, links);
     const fs::path folder = folderOf(target);
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0) {
@@ -340,8 +354,11 @@ std::string checkReplaceable(const std::string& path) {
     if (!writable(folder, st, W_OK | X_OK)) {
         return "The folder is read-only.";
     }
-    if (::stat(target.c_str(), &st) != 0) {
+    if (statusOf(target, links, st) != 0) {
         return errno == ENOENT ? std::string() : errorText(errno);
+    }
+    if (S_ISLNK(st.st_mode)) {
+        return {}; // replaced by the new file; what it leads to is not touched
     }
     if (S_ISDIR(st.st_mode)) {
         return "The name belongs to a folder.";
@@ -355,14 +372,15 @@ std::string checkReplaceable(const std::string& path) {
     return {};
 }
 
-std::string replaceFile(const std::string& path, std::string_view bytes) {
-    if (std::string reason = checkReplaceable(path); !reason.empty()) {
+std::string replaceFile(const std::string& path, std::string_view bytes, LinkHandling links) {
+    if (std::string reason = checkReplaceable(path, links); !reason.empty()) {
         return reason;
     }
-    const fs::path target = resolveLinks(path);
+    const fs::path target = replacedFile(path, links);
     const fs::path folder = folderOf(target);
     struct stat old {};
-    const bool existed = ::stat(target.c_str(), &old) == 0;
+    // A link that the new file replaces lends it nothing of what it leads to.
+    const bool existed = statusOf(target, links, old) == 0 && S_ISREG(old.st_mode);
 
     fs::path temporary;
     const int fd = createTemporary(folder, target, temporary);
@@ -406,6 +424,15 @@ std::string replaceFile(const std::string& path, std::string_view bytes) {
     }
     settleFolder(folder, target);
     return {};
+}
+
+void removeStaleTemporaries(const std::string& folder,
+                            const std::function<bool(std::string_view)>& ofFile) {
+    const fs::path where = folder.empty() ? fs::path(".") : fs::path(folder);
+    const int fd = ::open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        removeStaleTemporaries(fd, ofFile);
+    }
 }
 
 } // namespace tf

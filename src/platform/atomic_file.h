@@ -11,6 +11,7 @@
 // the same file that a process no longer running left behind (a save killed
 // half-way) are removed by the next replacement.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,13 +45,32 @@ FileRead readWholeFile(const std::string& path);
 // The stamp of the file now; size -1 when it cannot be looked at.
 FileStamp stampOf(const std::string& path, int* error = nullptr);
 
+// What a replacement does with a symbolic link at the path.
+enum class LinkHandling {
+    // The file the link leads to is replaced, in its own folder, and the link
+    // stays: a drawing opened through a link is saved where it lives.
+    Follow,
+    // The link itself is replaced by the new file, and what it leads to is
+    // left alone: an export's pictures, logo and page go into the folder
+    // chosen and nowhere else.
+    Replace,
+};
+
 // Why a file cannot be replaced (a missing or read-only folder, a read-only
 // file, something that is not a file); empty when it can.
-std::string checkReplaceable(const std::string& path);
+std::string checkReplaceable(const std::string& path, LinkHandling links = LinkHandling::Follow);
 
 // Replaces the file's content (or creates the file) keeping its permissions;
-// the folder is synced after the rename. Returns an empty text on success,
-// else the reason for the user.
-std::string replaceFile(const std::string& path, std::string_view bytes);
+// the folder is synced after the rename. A link replaced by the new file
+// gives it a new file's mode. Returns an empty text on success, else the
+// reason for the user.
+std::string replaceFile(const std::string& path, std::string_view bytes,
+                        LinkHandling links = LinkHandling::Follow);
+
+// Removes from the folder (empty: the current one) the temporary files that
+// writers no longer running left behind, of every file whose name `ofFile`
+// accepts. Those of running processes, this one included, stay.
+void removeStaleTemporaries(const std::string& folder,
+                            const std::function<bool(std::string_view name)>& ofFile);
 
 } // namespace tf

@@ -11,8 +11,8 @@
 // and the size as whole points, and drawLineEnd leaves the fill colour at the
 // colour of the last line it marked.
 //
-// The animation paints its frames with drawCourt, drawTriangles, drawPlayer and
-// drawBody ("animOffdY", "animDefdY") on the same painter.
+// The animation paints its frames with drawCourt, drawTriangles (of its own
+// list), drawPlayer and drawBody ("animOffdY", "animDefdY") on the same painter.
 
 #include "document/drawing_state.h"
 #include "document/editing_state.h"
@@ -51,6 +51,8 @@ public:
     void drawCourt();
     void drawShadows();
     void drawTriangles();
+    // The triangles of that list (the animation's frame paints its own).
+    void drawTriangles(const TriangleList& triangles);
     void drawTexts();
     void drawBalls();
     void drawCurvePaths();

@@ -43,12 +43,16 @@ void CanvasPainter::drawShadows() {
 }
 
 void CanvasPainter::drawTriangles() {
-    if (!hasTriangles(m_scene.triangles)) {
+    drawTriangles(m_scene.triangles);
+}
+
+void CanvasPainter::drawTriangles(const TriangleList& triangles) {
+    if (!hasTriangles(triangles)) {
         return;
     }
     const int width = m_canvas.drawWidth();
     m_canvas.setDrawWidth(kTrianglePenWidth);
-    for (const TriangleRecord& t : m_scene.triangles) {
+    for (const TriangleRecord& t : triangles) {
         const float apexX = t.x + kTriangleApexX;
         const float apexY = t.y - kTriangleSide;
         m_canvas.line(t.x, t.y, t.x + kTriangleSide, t.y, t.color);

@@ -26,7 +26,7 @@ struct AnimRig {
         store = std::make_unique<SequenceStore>(state, scene, services);
         painter = std::make_unique<CanvasPainter>(canvas, work, scene, state, editing, services);
         painter->setAnimationLists(&lists);
-        anim = std::make_unique<Animation>(state, scene, lists, *store, *painter, work, timer);
+        anim = std::make_unique<Animation>(state, lists, *store, *painter, work, timer);
         Animation::ViewHooks view;
         view.frameCaption = [this](const QString& t) { caption = t; };
         view.speedText = [this](const QString& t) { shownSpeed = t; };

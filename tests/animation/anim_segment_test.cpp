@@ -45,9 +45,11 @@ TEST(AnimSegment, PlayersOfBothSequencesPairByIndexAndTheCurListsStartAsFrom) {
     EXPECT_FALSE(hasCurves(l.animDefCurves));
     EXPECT_EQ(rig.anim->state().animStep, 0);
     EXPECT_EQ(rig.anim->state().animStepLength, 3);
-    // The editor's triangles become those of the start sequence.
-    ASSERT_EQ(rig.scene.triangles.size(), 1u);
-    EXPECT_EQ(rig.scene.triangles[0].x, 7);
+    // The frame's triangles are those of the start sequence; the editor's
+    // stay as they were.
+    ASSERT_EQ(l.animTriangles.size(), 1u);
+    EXPECT_EQ(l.animTriangles[0].x, 7);
+    EXPECT_FALSE(hasTriangles(rig.scene.triangles));
 }
 
 TEST(AnimSegment, BallsPairByIndexAndTheLongerListIsCut) {

@@ -39,8 +39,10 @@ TEST(Playback, PlayRunsEverySegmentAndStopsOnTheLastSequence) {
     EXPECT_EQ(rig.lists.animOffCur[1].y, 140);
     EXPECT_EQ(rig.lists.animDefCur[0].y, 210);
     EXPECT_EQ(rig.lists.animBallCur[0].y, 44);
-    // The triangles of the last segment's start sequence stay in the editor.
-    EXPECT_EQ(rig.scene.triangles[0].x, 2);
+    // The last frame shows the triangles of the last segment's start
+    // sequence; the editor's stay as they were.
+    EXPECT_EQ(rig.lists.animTriangles[0].x, 2);
+    EXPECT_FALSE(hasTriangles(rig.scene.triangles));
     // Nothing was written.
     EXPECT_TRUE(rig.services.messages().empty());
 }
@@ -77,7 +79,7 @@ TEST(Playback, WithTheLoopOnTheFirstSegmentStartsInTheTickTheLastEnds) {
     ASSERT_EQ(rig.caption, "3/3");
     EXPECT_TRUE(rig.timer.running());
     EXPECT_EQ(rig.anim->state().animCur, 1);
-    EXPECT_EQ(rig.scene.triangles[0].x, 1);
+    EXPECT_EQ(rig.lists.animTriangles[0].x, 1);
     rig.timer.tick();
     EXPECT_EQ(rig.caption, "1/3");
     rig.anim->animCheckLoop_Click();
@@ -88,10 +90,15 @@ TEST(Playback, TheStepAfter32200IsOne) {
     AnimRig rig("[Config]\r\ntxtOff0=1\r\ncourt=1\r\n[Frame1]\r\nframe=1\r\noff0=0,0\r\n"
                 "[Frame2]\r\nframe=2\r\noff0=0,200\r\n");
     rig.anim->cmdAnimPlay_Click();
-    rig.anim->state().animStep = 32200;
+    // An end far enough away that the player is still under way at step 32200.
+    rig.lists.animOffTo[0].y = 1'000'000;
+    rig.anim->state().animStep = 32199;
+    rig.timer.tick();
+    EXPECT_EQ(rig.anim->state().animStep, 32200);
+    EXPECT_FLOAT_EQ(rig.lists.animOffCur[0].y, 96600);
     rig.timer.tick();
     EXPECT_EQ(rig.anim->state().animStep, 1);
-    EXPECT_EQ(rig.lists.animOffCur[0].y, 3);
+    EXPECT_FLOAT_EQ(rig.lists.animOffCur[0].y, 3);
 }
 
 TEST(Playback, SegmentButtonsChooseTheirSegment) {
@@ -242,13 +249,43 @@ TEST(PlaybackFrame, AFramePaintsTheBallsAndTellsTheFullScreenWindow) {
     EXPECT_EQ(copies, 1);
     EXPECT_EQ(captions, QStringList{"1/3"});
 
-    // A ball's point is 7 pixels below the centre of its disc.
-    rig.lists.animBallCur = {PlayerRecord{100, 107, "0"}};
-    rig.anim->drawAnimFrame();
-    const QRgb centre = rig.canvas.image().pixel(100, 100);
+    // A ball's point is 7 pixels below the centre of its disc: the ball
+    // changes the frame only inside its disc of radius 7 (and its rim) around
+    // (100, 100), above and below that centre.
     rig.lists.animBallCur = {PlayerRecord{0, 1000, "0"}};
     rig.anim->drawAnimFrame();
-    EXPECT_NE(rig.canvas.image().pixel(100, 100), centre);
+    const QImage without = rig.canvas.image().copy();
+    rig.lists.animBallCur = {PlayerRecord{100, 107, "0"}};
+    rig.anim->drawAnimFrame();
+    const QImage with = rig.canvas.image().copy();
+    int above = 0;
+    int below = 0;
+    for (int y = 70; y < 130; ++y) {
+        for (int x = 70; x < 130; ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) {
+                continue;
+            }
+            EXPECT_LE((x - 100) * (x - 100) + (y - 100) * (y - 100), 64) << x << "," << y;
+            above += y < 97 ? 1 : 0;
+            below += y > 103 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(above, 5);
+    EXPECT_GT(below, 5);
+}
+
+TEST(PlaybackFrame, AFramePaintsTheSegmentsTrianglesNotTheEditors) {
+    AnimRig rig(threeSequences());
+    rig.anim->cmdAnimPlay_Click();
+    rig.anim->drawAnimFrame();
+    const QImage segment = rig.canvas.image().copy();
+    const TriangleRecord red{150, 150, rgb(255, 0, 0)};
+    rig.scene.triangles = {red};
+    rig.anim->drawAnimFrame();
+    EXPECT_EQ(rig.canvas.image(), segment);
+    rig.lists.animTriangles = {red};
+    rig.anim->drawAnimFrame();
+    EXPECT_NE(rig.canvas.image(), segment);
 }
 
 TEST(PlaybackFrame, TheFirstOffensePlayersLabelChoosesFiguresOrTokensForTheSide) {

@@ -64,7 +64,8 @@ e2e_wait_window_closed "$preview"
 
 # Print Preview > Small Pictures, then the preview's Print button: the preview
 # closes and the print dialog opens; cancelling it prints nothing.
-before=$(stat -c %Y.%s "$PDF")
+cp "$PDF" "$E2E_TMP/printed.pdf"
+before=$(stat -c %.9Y "$PDF")
 e2e_key "$main" alt+f r Down Return
 preview=$(e2e_wait_window '^Print preview$')
 sleep 1
@@ -74,8 +75,15 @@ print=$(e2e_wait_window '^Tactiform Print$')
 e2e_wait_window_closed "$preview"
 e2e_key "$print" Escape
 e2e_wait_window_closed "$print"
-sleep 0.5
-[ "$(stat -c %Y.%s "$PDF")" = "$before" ] || e2e_fail "a cancelled print dialog printed"
+e2e_wait_window_gone '^Tactiform Print$'
+# The print command runs to its end before the main window takes another key:
+# once a window opened by a key shows, whatever it would have printed is written.
+e2e_key "$main" alt+f r Return
+preview=$(e2e_wait_window '^Print preview$')
+e2e_click "$preview" $((8310 / 15 + 33)) $((30 / 15 + 13))
+e2e_wait_window_closed "$preview"
+[ "$(stat -c %.9Y "$PDF")" = "$before" ] || e2e_fail "a cancelled print dialog printed (file time)"
+cmp -s "$PDF" "$E2E_TMP/printed.pdf" || e2e_fail "a cancelled print dialog printed (file content)"
 e2e_program_running || e2e_fail "the program ended after the cancelled print"
 
 cmp -s "$DRAWING" "$E2E_TMP/before.rzf" || e2e_fail "printing changed the drawing"

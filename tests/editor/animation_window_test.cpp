@@ -159,9 +159,46 @@ TEST_F(Windows, StopDuringPlaybackShowsSequenceOneAsSaved) {
     EXPECT_EQ(main->model().state().seqCurr, 1);
     EXPECT_EQ(main->txtSeq()->text(), "1 of 5");
     EXPECT_EQ(main->model().scene().offPlayers[0].x, 10);
-    // The editor keeps the triangles of the last segment's start sequence.
-    EXPECT_EQ(main->model().scene().triangles[0].x, 1); // loadFrame reads them again
+    EXPECT_EQ(main->model().scene().triangles[0].x, 1);
     EXPECT_TRUE(services.messages().empty());
+}
+
+// In five.rzf the triangle of sequence k stands at (k, k).
+TEST_F(Windows, ASaveDuringOrAfterPlaybackWritesTheShownSequenceAsItWas) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    const auto fileNow = [&] {
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        file.close();
+        return bytes;
+    };
+    ASSERT_EQ(main->model().state().seqCurr, 1);
+    const QImage sequenceOne = main->model().canvas().image();
+
+    // Paused in the segment from sequence 3.
+    mainButton("cmdAnimPlay")->click();
+    while (main->model().animation().state().animCur < 3 && clock().running()) {
+        clock().tick();
+    }
+    ASSERT_EQ(main->model().anim().animTriangles[0].x, 3);
+    mainButton("cmdAnimPause")->click();
+    main->model().sequences().seqSave_Click();
+    EXPECT_EQ(fileNow(), saved) << "saved while paused";
+
+    // Played to its end: the last frame shows sequence 4's triangle.
+    mainButton("cmdAnimPlay")->click();
+    runToEnd();
+    ASSERT_EQ(main->model().anim().animTriangles[0].x, 4);
+    main->model().sequences().seqSave_Click();
+    EXPECT_EQ(fileNow(), saved) << "saved after playback";
+    EXPECT_EQ(main->model().scene().triangles[0].x, 1);
+    EXPECT_EQ(main->model().state().seqCurr, 1);
+    // The editor's repaint shows sequence 1 with its own triangle.
+    main->model().redrawPic();
+    EXPECT_EQ(main->model().canvas().image(), sequenceOne);
 }
 
 TEST_F(Windows, TheFullScreenWindowCoversTheScreenAndMirrorsEveryFrame) {
@@ -174,11 +211,24 @@ TEST_F(Windows, TheFullScreenWindowCoversTheScreenAndMirrorsEveryFrame) {
     EXPECT_EQ(clock().interval(), 7);
     EXPECT_EQ(full->windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
 
+    // Each frame, enlarged to the picture's size, is what the window shows.
+    const auto showsTheFrame = [&] {
+        const QImage frame = stretchFrame(main->model().canvas().image(), full->pic()->size());
+        return full->picImage().convertToFormat(QImage::Format_RGB32) ==
+               frame.convertToFormat(QImage::Format_RGB32);
+    };
     full->button("cmdAnimPlay")->click();
-    clock().tick();
+    QImage previous = main->model().canvas().image();
+    for (int tick = 1; tick <= 6; ++tick) {
+        clock().tick();
+        ASSERT_NE(main->model().canvas().image(), previous) << "tick " << tick;
+        previous = main->model().canvas().image();
+        EXPECT_TRUE(showsTheFrame()) << "tick " << tick;
+    }
     EXPECT_EQ(full->animlblFrameCurr()->text(), "1/5");
     EXPECT_EQ(full->picImage().size(), full->pic()->size());
     runToEnd();
+    EXPECT_TRUE(showsTheFrame());
     EXPECT_EQ(full->animlblFrameCurr()->text(), "5/5");
     EXPECT_EQ(main->animlblFrameCurr()->text(), "5/5");
 }
@@ -254,6 +304,24 @@ TEST_F(Windows, AWindowTooLowForThePictureSaysSoAndCloses) {
     EXPECT_EQ(services.messages()[0].icon, MsgIcon::Critical);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(full.isNull());
+    EXPECT_EQ(main->model().state().seqCurr, 1);
+}
+
+TEST_F(Windows, AScreenTooLowForThePictureSaysSoOnceAndTheWindowCloses) {
+    // Not even a tenth of a canvas this high fits above the toolbar, so the
+    // load's layout fails, and the window's first resize must not say it again.
+    PictureSurface tall(361, 20000);
+    QPointer<frmMainFullScreen> full =
+        new frmMainFullScreen(main->model().animation(), tall, services, main.get());
+    full->setAttribute(Qt::WA_DeleteOnClose, true);
+    full->Form_Load();
+    full->showFullScreen();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].text, "Can't create render surface.");
+    EXPECT_EQ(services.messages()[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(full.isNull());
     EXPECT_EQ(main->model().state().seqCurr, 1);
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -85,30 +86,58 @@ TEST_F(ExportCommands, ACancelledExportStillShowsTheEditorsSequence) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"play.rzf"}));
 }
 
+// The lines of the page that hold the note of W's, as written.
+QList<QByteArray> linesOfWs(const QString& path) {
+    QFile page(path);
+    EXPECT_TRUE(page.open(QIODevice::ReadOnly));
+    QList<QByteArray> found;
+    for (QByteArray line : page.readAll().split('\n')) {
+        line.chop(1); // CR
+        if (line.startsWith("WWW")) {
+            found << line;
+        }
+    }
+    return found;
+}
+
 TEST_F(ExportCommands, ALongNoteIsBrokenToTheCanvasWidthOnThePrinter) {
     const std::string note(150, 'W');
     ASSERT_TRUE(
         model->store().file().writeProfileString("Config", "Notes2", note)); // ASCII: same bytes
     services.queueFile(dir.filePath("page.html"));
     model->mnuFileExportWeb_Click();
-    QFile page(dir.filePath("page.html"));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = page.readAll().split('\n');
     QByteArray joined;
     int broken = 0;
-    for (QByteArray line : lines) {
-        line.chop(1); // CR
-        if (line.startsWith("WWW")) {
-            if (line.endsWith("<br>")) {
-                ++broken;
-                line.chop(4);
-            }
-            joined += line;
+    for (QByteArray line : linesOfWs(dir.filePath("page.html"))) {
+        if (line.endsWith("<br>")) {
+            ++broken;
+            line.chop(4);
         }
+        joined += line;
     }
     // 150 capital W of 8 points are far wider than the 270 points of the canvas.
     EXPECT_GE(broken, 2);
     EXPECT_EQ(joined.toStdString(), note);
+}
+
+TEST_F(ExportCommands, NotesAreMeasuredOnThePrinterAsItIsAtTheExport) {
+    // 60 capital W of 8 points: wider than the canvas's 270 points.
+    ASSERT_TRUE(model->store().file().writeProfileString("Config", "Notes2", std::string(60, 'W')));
+    model->printer().setResolution(1200);
+    services.queueFile(dir.filePath("page.html"));
+    model->mnuFileExportWeb_Click();
+    const QList<QByteArray> at1200 = linesOfWs(dir.filePath("page.html"));
+    ASSERT_EQ(at1200.size(), 2);
+
+    // The print dialog chose a printer of another resolution: the note breaks
+    // where it did, give or take the rounding of glyph widths at each resolution.
+    model->printer().setResolution(300);
+    services.queueFile(dir.filePath("page.html"));
+    services.queueMessageAnswer(MsgAnswer::Yes); // "File exist.Overwrite ?"
+    model->mnuFileExportWeb_Click();
+    const QList<QByteArray> at300 = linesOfWs(dir.filePath("page.html"));
+    ASSERT_EQ(at300.size(), 2);
+    EXPECT_NEAR(at300[0].size(), at1200[0].size(), 2);
 }
 
 } // namespace

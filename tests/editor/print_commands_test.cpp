@@ -229,6 +229,11 @@ TEST(PrintCommands, PreviewItemsPrintOnlyWhenAsked) {
 
 TEST(FrmDrawPreview, OpensAtHalfSizeOnPageOneAndSteps) {
     PrintRig rig;
+    // A printable page of 575 x 822 points, 11500 x 16440 twips.
+    ASSERT_TRUE(rig.model().printer().setPageLayout(
+        QPageLayout(QPageSize(QSizeF(600, 850), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF(12.5, 14, 12.5, 14), QPageLayout::Point)));
+    ASSERT_EQ(rig.commands().pageSizeTwips(), QSizeF(11500, 16440));
     rig.commands().setSmallPictures(false);
     frmDrawPreview preview(rig.commands(), rig.services, rig.window.get());
     preview.Form_Load();
@@ -263,12 +268,12 @@ TEST(FrmDrawPreview, OpensAtHalfSizeOnPageOneAndSteps) {
     EXPECT_TRUE(preview.cmdPrevPage()->isEnabled());
     EXPECT_FALSE(preview.cmdNextPage()->isEnabled());
     EXPECT_EQ(inkInLogo(), 0);
-    // The 50 % copy shows the page picture at half its size.
+    // The 50 % copy shows the page picture at half its size: 5750 x 8220
+    // twips, at 15 twips a pixel.
     const PictureSurface* shown = preview.preview().shownPicture();
     ASSERT_NE(shown, nullptr);
-    const QSizeF twips = rig.commands().pageSizeTwips();
-    EXPECT_EQ(shown->width(), qRound(qRound(twips.width() / 2) / 15.0));
-    EXPECT_EQ(shown->height(), qRound(qRound(twips.height() / 2) / 15.0));
+    EXPECT_EQ(shown->width(), 383);
+    EXPECT_EQ(shown->height(), 548);
 
     for (int i = 0; i < 4; ++i) {
         preview.cmdZoomIn()->click();

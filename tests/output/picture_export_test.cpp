@@ -44,11 +44,16 @@ TEST_F(PictureExport, TheBaseEndsAtTheLastDotAndOtherExtensionsCount) {
     EXPECT_EQ(outFiles(), QStringList({"a.b1.bmp", "a.b2.bmp", "a.b3.bmp"}));
 }
 
-TEST_F(PictureExport, ANameWithoutADotWritesNothing) {
+TEST_F(PictureExport, ANameWithoutADotWritesNothingAndSaysWhy) {
     exportAs("press");
     EXPECT_TRUE(outFiles().isEmpty());
     EXPECT_TRUE(rendered.empty());
-    EXPECT_TRUE(services.messages().empty());
+    ASSERT_EQ(services.messages().size(), 1u);
+    const MessageRequest& told = services.messages()[0];
+    EXPECT_EQ(told.text, "No pictures were exported: the name \"press\" has no extension.\n"
+                         "Type the name with an extension such as \".bmp\".");
+    EXPECT_EQ(told.icon, MsgIcon::Critical);
+    EXPECT_EQ(told.buttons, MsgButtons::Ok);
 }
 
 TEST_F(PictureExport, ACancelledDialogWritesNothing) {

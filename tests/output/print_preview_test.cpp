@@ -87,11 +87,12 @@ TEST(PrintPreview, PicturesAreSizedFromThePrintersPage) {
 }
 
 TEST(PrintPreview, ALargePageGetsItsLargestCopyToo) {
-    // A page side above 26754 twips: the 150 % side exceeds 16 bits.
+    // A page side above 26754 twips: the 150 % side exceeds 16 bits. Each side
+    // times the square root of 1.5: 36742 x 48990 twips, at 15 twips a pixel.
     Rig rig(1, QSizeF(30000, 40000));
     rig.preview->Form_Load();
-    EXPECT_EQ(rig.preview->zoomPicture(1).width(), qRound(30000 * std::sqrt(1.5) / 15));
-    EXPECT_EQ(rig.preview->zoomPicture(1).height(), qRound(40000 * std::sqrt(1.5) / 15));
+    EXPECT_EQ(rig.preview->zoomPicture(1).width(), 2449);
+    EXPECT_EQ(rig.preview->zoomPicture(1).height(), 3266);
     EXPECT_FALSE(rig.preview->prevPageEnabled());
     EXPECT_FALSE(rig.preview->nextPageEnabled());
     EXPECT_TRUE(rig.services.messages().empty());

@@ -34,5 +34,24 @@ TEST(PrinterTextDevice, MeasuresInPointsWhateverTheResolution) {
     EXPECT_EQ(a.font(), font);
 }
 
+TEST(PrinterTextDevice, MeasuresAtTheResolutionThePrinterHasNow) {
+    // The print dialog may choose a printer of another resolution after the
+    // device was made.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(1200);
+    PrinterTextDevice device(printer);
+    PageFont font;
+    font.size = 8;
+    device.setFont(font);
+    const QString note(60, QLatin1Char('W'));
+    const double at1200 = device.textWidth(note);
+    const double height1200 = device.textHeight(note);
+    printer.setResolution(300);
+    EXPECT_NEAR(device.textWidth(note), at1200, at1200 * 0.03);
+    EXPECT_NEAR(device.textHeight(note), height1200, height1200 * 0.1);
+    EXPECT_DOUBLE_EQ(device.pixelsPerPoint(), 300 / 72.0);
+    EXPECT_EQ(device.qfont().pointSizeF(), 8);
+}
+
 } // namespace
 } // namespace tf

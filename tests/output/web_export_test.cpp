@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QStringList>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace tf::test {
@@ -21,16 +23,17 @@ std::vector<std::string> pageLines(const std::string& page) {
     return lines;
 }
 
-// The lines of the table, from the first "<tr>" after the spacer row.
-std::vector<std::string> tableRows(const std::string& page) {
+// The lines of the table, from the first "<tr>" after the spacer row;
+// nothing when the page has no table.
+std::optional<std::vector<std::string>> tableRows(const std::string& page) {
     std::vector<std::string> lines = pageLines(page);
     auto first =
         std::find(lines.begin(), lines.end(), "<tr height=\"30\"> <td> </td><td> </td> </tr>");
     auto last = std::find(lines.begin(), lines.end(), "</table>");
-    if (first == lines.end() || last == lines.end()) {
-        return {};
+    if (first == lines.end() || last == lines.end() || last < first) {
+        return std::nullopt;
     }
-    return {first + 1, last};
+    return std::vector<std::string>(first + 1, last);
 }
 
 class WebExport : public ExportFixture {
@@ -86,7 +89,7 @@ TEST_F(WebExport, AWideCourtHasOneCellPerRow) {
     openDrawing("two_wide.rzf");
     makeOutFolder();
     exportTo("wide.html");
-    const std::vector<std::string> rows = tableRows(readFileBytes(out("wide.html")));
+    const std::vector<std::string> rows = tableRows(readFileBytes(out("wide.html"))).value();
     const std::vector<std::string> expected = {
         "<tr>",
         "     <td>",
@@ -156,7 +159,7 @@ TEST_F(WebExport, ALongNoteIsBrokenOnItsRawTextThenEscaped) {
     useDrawingBytes(drawingWith("Notes1=<<<<<<<<<<<<<<<<<<<<<<<<<<<<<&>\r\n", 1));
     makeOutFolder();
     exportTo("long.html");
-    const std::vector<std::string> rows = tableRows(readFileBytes(out("long.html")));
+    const std::vector<std::string> rows = tableRows(readFileBytes(out("long.html"))).value();
     std::string lt30;
     for (int i = 0; i < 29; ++i) {
         lt30 += "&lt;";
@@ -182,7 +185,7 @@ TEST_F(WebExport, LongNoteLinesKeepTheDrawingsBytes) {
     useDrawingBytes(drawingWith("Notes1=" + note + "\r\n", 1));
     makeOutFolder();
     exportTo("bytes.html");
-    const std::vector<std::string> rows = tableRows(readFileBytes(out("bytes.html")));
+    const std::vector<std::string> rows = tableRows(readFileBytes(out("bytes.html"))).value();
     ASSERT_GE(rows.size(), 11u);
     EXPECT_EQ(rows[9], note.substr(0, 30) + "<br>");
     EXPECT_EQ(rows[10], note.substr(30));
@@ -283,7 +286,12 @@ TEST_F(WebExport, ADrawingWithoutSequencesGivesAnEmptyTable) {
     useDrawingBytes(drawingWith("", 0));
     makeOutFolder();
     exportTo("empty.html");
-    EXPECT_TRUE(tableRows(readFileBytes(out("empty.html"))).empty());
+    const std::optional<std::vector<std::string>> rows =
+        tableRows(readFileBytes(out("empty.html")));
+    ASSERT_TRUE(rows.has_value()) << "the page has no table";
+    EXPECT_TRUE(rows->empty());
+    // A page without the table is told apart from an empty one.
+    EXPECT_FALSE(tableRows("<html>\r\n<body>\r\n</body>\r\n</html>\r\n").has_value());
     EXPECT_EQ(outFiles(), QStringList({"Tactiformlogo.bmp", "empty.html"}));
 }
 

@@ -139,3 +139,90 @@ TEST(AtomicFileTest, NextReplacementRemovesTheTemporaryFilesOfGoneWriters) {
 }
 
 } // namespace
+
+namespace {
+
+mode_t currentMask() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+TEST(AtomicFileTest, ALinkIsFollowedOrReplacedAsTheWriterAsks) {
+    struct Case {
+        const char* what;
+        bool targetExists;
+        tf::LinkHandling links;
+    } const cases[] = {
+        {"link to a file, followed", true, tf::LinkHandling::Follow},
+        {"link leading nowhere, followed", false, tf::LinkHandling::Follow},
+        {"link to a file, replaced", true, tf::LinkHandling::Replace},
+        {"link leading nowhere, replaced", false, tf::LinkHandling::Replace},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const std::string root = dir.path().toStdString();
+        ASSERT_TRUE(fs::create_directory(root + "/elsewhere"));
+        ASSERT_TRUE(fs::create_directory(root + "/here"));
+        const std::string target = root + "/elsewhere/file.txt";
+        const std::string path = root + "/here/name.bmp";
+        if (c.targetExists) {
+            tf::test::writeBytes(target, "old");
+            ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+        }
+        fs::create_symlink(target, path);
+
+        ASSERT_EQ(tf::checkReplaceable(path, c.links), "") << c.what;
+        ASSERT_EQ(tf::replaceFile(path, "new", c.links), "") << c.what;
+        if (c.links == tf::LinkHandling::Follow) {
+            // The link stays and the file it leads to has the new content.
+            EXPECT_TRUE(fs::is_symlink(path)) << c.what;
+            EXPECT_EQ(tf::test::readBytes(target), "new") << c.what;
+            EXPECT_EQ(filesIn(root + "/here"), std::set<std::string>{"name.bmp"}) << c.what;
+        } else {
+            // The new file takes the link's place, with a new file's mode;
+            // nothing is made or changed where the link led.
+            EXPECT_FALSE(fs::is_symlink(path)) << c.what;
+            EXPECT_EQ(tf::test::readBytes(path), "new") << c.what;
+            struct stat st {};
+            ASSERT_EQ(::stat(path.c_str(), &st), 0) << c.what;
+            EXPECT_EQ(st.st_mode & 07777, 0666 & ~currentMask()) << c.what;
+            EXPECT_EQ(filesIn(root + "/elsewhere"),
+                      c.targetExists ? std::set<std::string>{"file.txt"} : std::set<std::string>{})
+                << c.what;
+            if (c.targetExists) {
+                EXPECT_EQ(tf::test::readBytes(target), "old") << c.what;
+            }
+        }
+    }
+}
+
+TEST(AtomicFileTest, StaleTemporariesOfTheNamesAskedForAreRemoved) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(gone, nullptr, 0);
+    const std::string g = std::to_string(gone);
+    const std::string self = std::to_string(::getpid());
+    const std::set<std::string> removed = {".a1.bmp." + g + ".0.0.tmp",
+                                           ".b.2.bmp." + g + ".3.4.tmp"};
+    const std::set<std::string> kept = {
+        ".a1.bmp." + self + ".0.0.tmp", // this process's own
+        ".play.rzf." + g + ".0.0.tmp",  // a name not asked for
+        ".a1.bmp." + g + ".0.tmp",      // not a temporary's name
+        ".." + g + ".0.0.tmp",
+    };
+    for (const std::set<std::string>* names : {&removed, &kept}) {
+        for (const std::string& name : *names) {
+            tf::test::writeBytes(folder + "/" + name, "x");
+        }
+    }
+    tf::removeStaleTemporaries(folder,
+                               [](std::string_view name) { return name.ends_with(".bmp"); });
+    EXPECT_EQ(filesIn(folder), kept);
+}
+
+} // namespace

@@ -286,6 +286,9 @@ TEST(QtServices, PrintDialogOffersTheRangeAndReportsChoiceOrCancel) {
 TEST(QtServices, PrintDialogSetsUpTheCallersPrinter) {
     QtServices services;
     QPrinter printer(QPrinter::HighResolution);
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath("sheet.pdf");
+    printer.setOutputFileName(sheet);
     PrintRequest request;
     request.maxPage = 2;
     request.toPage = 2;
@@ -308,7 +311,7 @@ TEST(QtServices, PrintDialogSetsUpTheCallersPrinter) {
     // The choices stay with the caller's printer.
     EXPECT_EQ(printer.copyCount(), 3);
     EXPECT_EQ(chosen.copies, 3);
-    EXPECT_EQ(chosen.outputFile, printer.outputFileName());
+    EXPECT_EQ(chosen.outputFile, sheet);
 }
 
 TEST(ModalWatchdog, ClosesADialogThatNoOneClosesAndFailsTheTest) {
