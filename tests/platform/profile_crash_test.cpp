@@ -177,6 +177,8 @@ TEST(ProfileCrashTest, KilledWriterLeavesAWholeFileAndTheNextSaveAClearFolder) {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     const std::string drawing = "crash.rzf";
+    // The lock that writers of the drawing take stays beside it.
+    const std::string lock = ".crash.rzf.lock";
     const std::string file = dir.filePath("crash.rzf").toStdString();
     const auto start = Clock::now();
     ASSERT_TRUE(writeRound(file, 0));
@@ -221,7 +223,7 @@ TEST(ProfileCrashTest, KilledWriterLeavesAWholeFileAndTheNextSaveAClearFolder) {
         ASSERT_TRUE(writeRound(file, saved));
         EXPECT_EQ(roundInFile(file), saved);
         const std::set<std::string> after = folderEntries(folder);
-        if (after != std::set<std::string>{drawing}) {
+        if (after != std::set<std::string>{drawing, lock}) {
             ++leftAfterSave;
             afterSave = after;
         }
@@ -264,7 +266,7 @@ TEST(ProfileCrashTest, WriteThatDoesNotFitLeavesTheOldFile) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString())) {
         names.insert(entry.path().filename().string());
     }
-    EXPECT_EQ(names, std::set<std::string>{"full.rzf"});
+    EXPECT_EQ(names, (std::set<std::string>{".full.rzf.lock", "full.rzf"}));
 }
 
 } // namespace
