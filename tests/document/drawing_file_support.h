@@ -58,7 +58,9 @@ public:
         const std::string folder =
             QFileInfo(QString::fromLocal8Bit(file)).absolutePath().toLocal8Bit().toStdString();
         EXPECT_GE(m_fd, 0);
-        EXPECT_GE(::inotify_add_watch(m_fd, folder.c_str(), IN_MOVED_TO), 0);
+        // The moves out of the temporary files come between the moves to the
+        // file, so the kernel does not merge them as repeats of one event.
+        EXPECT_GE(::inotify_add_watch(m_fd, folder.c_str(), IN_MOVED_TO | IN_MOVED_FROM), 0);
     }
     ~ReplacementCounter() { ::close(m_fd); }
     ReplacementCounter(const ReplacementCounter&) = delete;
@@ -73,7 +75,7 @@ public:
             }
             for (ssize_t at = 0; at < n;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0 && m_name == event->name) {
+                if ((event->mask & IN_MOVED_TO) != 0 && event->len > 0 && m_name == event->name) {
                     ++m_count;
                 }
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
