@@ -45,6 +45,16 @@ protected:
         return other;
     }
 
+    // Another window shows sequence seq, moves offense player 0 to x and saves.
+    void otherWindowSaves(int seq, float x) {
+        auto other = otherWindow();
+        other->state().seqCurr = seq - 1;
+        other->sequences().cmdSeqNoUp_Click();
+        other->scene().offPlayers[0].x = x;
+        other->sequences().seqSave_Click();
+        EXPECT_TRUE(otherServices.messages().empty());
+    }
+
     void expectRefusedAndShown(const std::string& before, int shown, float x) {
         EXPECT_EQ(readBytes(file()), before) << "the refused command wrote";
         ASSERT_EQ(services.messages().size(), 1u);
@@ -120,12 +130,7 @@ TEST_F(StaleSequenceTest, ANumberThatNoLongerExistsShowsTheLastSequence) {
 
 TEST_F(StaleSequenceTest, AnotherSequenceSavedElsewhereIsNoReasonToRefuse) {
     show(4);
-    auto other = otherWindow();
-    other->state().seqCurr = 1;
-    other->sequences().cmdSeqNoUp_Click(); // shows sequence 2
-    other->scene().offPlayers[0].x = 22;
-    other->sequences().seqSave_Click();
-    ASSERT_TRUE(otherServices.messages().empty());
+    otherWindowSaves(2, 22);
 
     m().sequences().seqSave_Click();
     EXPECT_TRUE(services.messages().empty());
@@ -136,11 +141,7 @@ TEST_F(StaleSequenceTest, AnotherSequenceSavedElsewhereIsNoReasonToRefuse) {
 
 TEST_F(StaleSequenceTest, TheShownSequenceSavedByAnotherWindowIsNotOverwritten) {
     show(4);
-    auto other = otherWindow();
-    other->state().seqCurr = 3;
-    other->sequences().cmdSeqNoUp_Click(); // shows sequence 4
-    other->scene().offPlayers[0].x = 44;
-    other->sequences().seqSave_Click();
+    otherWindowSaves(4, 44);
     const std::string before = readBytes(file());
 
     m().sequences().seqSave_Click();
