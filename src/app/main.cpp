@@ -1,3 +1,4 @@
+#include "app/process_setup.h"
 #include "dialogs/font_chooser_dialog.h"
 #include "dialogs/startup_road.h"
 #include "dialogs/startup_start_dialog.h"
@@ -7,7 +8,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QCoreApplication>
 
 namespace {
 
@@ -38,6 +38,7 @@ void showMainWindow(tf::StartupRoad& road, const tf::MainWindowRequest& request)
 } // namespace
 
 int main(int argc, char** argv) {
+    tf::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(tf::kProgramTitle);
 
@@ -45,11 +46,13 @@ int main(int argc, char** argv) {
     services.setFontChooser([](const tf::FontRequest& request) {
         return tf::showFontDialog(QApplication::activeWindow(), request);
     });
-    // File dialogs that name no folder start beside the program, not wherever
-    // it was started from.
-    services.setDefaultFolder(tf::defaultDrawingFolder(QCoreApplication::applicationDirPath()));
+    // The coach's drawings are kept in "Tactiform" in the documents folder,
+    // made at the first start. File dialogs that name no folder start there,
+    // not wherever the program was started from.
+    const QString drawings = tf::drawingsFolder();
+    services.setDefaultFolder(drawings);
     tf::UiLanguage language;
-    tf::StartupRoad road(services, language, QCoreApplication::applicationDirPath());
+    tf::StartupRoad road(services, language, drawings);
     road.setOpenMainWindow(
         [&road](const tf::MainWindowRequest& request) { showMainWindow(road, request); });
     road.showSplash(splashInterval());

@@ -22,7 +22,7 @@ namespace tf {
 
 frmGameSelect::frmGameSelect(StartupRoad& road, QWidget* parent)
     : QDialog(parent), m_road(road),
-      m_dialog(road.services(), road.language(), road.programFolder()) {
+      m_dialog(road.services(), road.language(), road.drawingsFolder()) {
     setWindowTitle(QStringLiteral("Tactiform - Basketball"));
     setFixedSize(kWidth, kHeight);
 

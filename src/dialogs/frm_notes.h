@@ -43,9 +43,11 @@ private:
 };
 
 // The Notes button's dialog: shown modally over owner with the stored note of
-// seqCurr, which it writes back when it closes. `show` stands in for the modal
-// run (tests act in place of the user there).
+// seqCurr, which it writes back when it closes (through storeNote when given,
+// NotesForm::storeNote). `show` stands in for the modal run (tests act in
+// place of the user there).
 void showNotesDialog(Services& services, DrawingState& state, int resBase, QWidget* owner,
-                     const std::function<void(frmNotes&)>& show = {});
+                     const std::function<void(frmNotes&)>& show = {},
+                     const std::function<bool(const std::string&)>& storeNote = {});
 
 } // namespace tf

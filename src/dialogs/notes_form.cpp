@@ -53,6 +53,10 @@ void NotesForm::Form_Unload() {
         return;
     }
     m_loaded = false;
+    if (storeNote) {
+        storeNote(storedBytes(m_text2));
+        return;
+    }
     const ProfileAccess file(m_state.drawingFile, m_text2.charset);
     if (!file.writeProfileString("Config", noteKey(m_state.seqCurr), storedBytes(m_text2))) {
         showStoreFailure(m_services, m_state.drawingFile);

@@ -50,6 +50,9 @@ public:
 
     std::function<void()> closeWindow;
     std::function<void()> changed;
+    // Writes the note of seqCurr in place of the form's own write straight to
+    // the file; false when it was not written (the user has been told).
+    std::function<bool(const std::string& note)> storeNote;
 
 private:
     void notifyChanged();

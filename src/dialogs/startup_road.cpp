@@ -9,8 +9,8 @@
 
 namespace tf {
 
-StartupRoad::StartupRoad(Services& services, UiLanguage& language, QString programFolder)
-    : m_services(services), m_language(language), m_programFolder(std::move(programFolder)) {}
+StartupRoad::StartupRoad(Services& services, UiLanguage& language, QString drawingsFolder)
+    : m_services(services), m_language(language), m_drawingsFolder(std::move(drawingsFolder)) {}
 
 frmSplash* StartupRoad::showSplash(int intervalMs) {
     auto* w = new frmSplash(*this, intervalMs);

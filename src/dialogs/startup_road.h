@@ -31,8 +31,8 @@ public:
     using OpenMainWindow = std::function<void(const MainWindowRequest&)>;
     static constexpr int kSplashMs = 3000;
 
-    // programFolder: the folder of the program, whose "Files" holds drawings.
-    StartupRoad(Services& services, UiLanguage& language, QString programFolder);
+    // drawingsFolder: the folder of the coach's drawings (drawingsFolder()).
+    StartupRoad(Services& services, UiLanguage& language, QString drawingsFolder);
     StartupRoad(const StartupRoad&) = delete;
     StartupRoad& operator=(const StartupRoad&) = delete;
 
@@ -49,12 +49,12 @@ public:
 
     Services& services() { return m_services; }
     UiLanguage& language() { return m_language; }
-    const QString& programFolder() const { return m_programFolder; }
+    const QString& drawingsFolder() const { return m_drawingsFolder; }
 
 private:
     Services& m_services;
     UiLanguage& m_language;
-    QString m_programFolder;
+    QString m_drawingsFolder;
     OpenMainWindow m_openMainWindow;
 };
 

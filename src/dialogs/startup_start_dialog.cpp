@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <exception>
 #include <new>
@@ -49,16 +50,32 @@ std::string bannerText() {
     return text;
 }
 
-QString defaultDrawingFolder(const QString& programFolder) {
-    const QFileInfo files(QDir(programFolder).filePath(QStringLiteral("Files")));
-    if (!programFolder.isEmpty() && files.isDir() && files.isReadable() && files.isExecutable()) {
+QString makeDrawingsFolder(const QString& documents, const QString& home) {
+    if (documents.isEmpty()) {
+        return home;
+    }
+    const QString folder = QDir(documents).filePath(QString::fromLatin1(product::kTitle));
+    if (QDir().mkpath(folder) && QFileInfo(folder).isDir()) {
+        return QFileInfo(folder).absoluteFilePath();
+    }
+    return home;
+}
+
+QString drawingsFolder() {
+    return makeDrawingsFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                              QDir::homePath());
+}
+
+QString defaultDrawingFolder(const QString& drawingsFolder) {
+    const QFileInfo files(drawingsFolder);
+    if (!drawingsFolder.isEmpty() && files.isDir() && files.isReadable() && files.isExecutable()) {
         return files.absoluteFilePath();
     }
     return QDir::homePath();
 }
 
-StartDialog::StartDialog(Services& services, UiLanguage& language, QString programFolder)
-    : m_services(services), m_language(language), m_programFolder(std::move(programFolder)) {}
+StartDialog::StartDialog(Services& services, UiLanguage& language, QString drawingsFolder)
+    : m_services(services), m_language(language), m_drawingsFolder(std::move(drawingsFolder)) {}
 
 void StartDialog::Form_Load() {
     m_newFile = 0;
@@ -123,7 +140,7 @@ StartDialog::Next StartDialog::Command3_Click() {
 
 void StartDialog::selectExistingFile() {
     FileRequest request;
-    request.initialFolder = defaultDrawingFolder(m_programFolder);
+    request.initialFolder = defaultDrawingFolder(m_drawingsFolder);
     request.filter = kDrawingFilter;
     request.filterIndex = 1;
     request.title = QStringLiteral("Select existing game");

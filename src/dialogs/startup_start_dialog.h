@@ -23,16 +23,24 @@ std::string bannerText();
 inline const QString kDrawingFilter = QStringLiteral("Tactiform File (*.rzf)|*.rzf");
 inline const QString kOverwriteQuestion = QStringLiteral("File exist.Overwrite ?");
 
-// The folder the open dialog starts in: "Files" in the program's folder, or
-// the user's home folder when that cannot be read.
-QString defaultDrawingFolder(const QString& programFolder);
+// The folder the coach's drawings are kept in: "Tactiform" in the folder
+// `documents` (the user's documents folder), made when it is missing; `home`
+// when it cannot be made.
+QString makeDrawingsFolder(const QString& documents, const QString& home);
+// The same for this user: made, when missing, at the program's first start.
+QString drawingsFolder();
+
+// The folder the open dialog starts in: the drawings folder, or the user's
+// home folder when that cannot be read.
+QString defaultDrawingFolder(const QString& drawingsFolder);
 
 class StartDialog {
 public:
     // Where Next leads.
     enum class Next { Stay, MainWindow, PlayersPage };
 
-    StartDialog(Services& services, UiLanguage& language, QString programFolder);
+    // drawingsFolder: where the open dialog starts (drawingsFolder()).
+    StartDialog(Services& services, UiLanguage& language, QString drawingsFolder);
 
     void Form_Load();
     // The language list's selection changed to entry index (by the user or
@@ -69,7 +77,7 @@ private:
 
     Services& m_services;
     UiLanguage& m_language;
-    QString m_programFolder;
+    QString m_drawingsFolder;
     int m_newFile = 0;
     QString m_fileName;
     QString m_drawingFile;

@@ -119,7 +119,11 @@ bool removeElementAndSave(SequenceStore& store, const DrawingState& state, Scene
     if (store.saveFrameWith(batch, false)) {
         return true;
     }
-    scene = std::move(before);
+    // A save refused because another program changed the file has shown the
+    // sequence as the file holds it instead.
+    if (!store.refusedAsStale()) {
+        scene = std::move(before);
+    }
     return false;
 }
 

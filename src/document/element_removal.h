@@ -39,7 +39,8 @@ void removeElement(SceneLists& scene, ElementRef element, const std::string& sec
 // seqCurr), written to the file at once through one replacement of the file.
 // When the file cannot be written, the file stays exactly as it was, the lists
 // are put back as they were before the removal and the user is told once;
-// the result is then false.
+// the result is then false. A save refused because another program changed
+// the sequence leaves the lists as the file holds them (SequenceStore).
 bool removeElementAndSave(SequenceStore& store, const DrawingState& state, SceneLists& scene,
                           ElementRef element);
 

@@ -112,28 +112,6 @@ void ProfileAccess::readSession(const std::vector<std::string>& sections,
     work(held);
 }
 
-std::vector<std::int32_t> ProfileAccess::readIntRun(const std::string& sectionPrefix, int first,
-                                                    int last, const std::string& key,
-                                                    std::int32_t defaultValue) const {
-    std::vector<std::int32_t> values;
-    profile::ProfileStore::instance().read(m_fileName, [&](const profile::ProfileText* text) {
-        const std::string_view keyName = profile::trimSpaces(key);
-        if (text == nullptr || keyName.empty()) {
-            return;
-        }
-        for (int n = first; n <= last; ++n) {
-            const std::string section = sectionPrefix + std::to_string(n);
-            const auto value = text->value(profile::trimSpaces(section), keyName);
-            const std::int32_t v = value ? asInt(*value) : defaultValue;
-            if (v == defaultValue) {
-                break;
-            }
-            values.push_back(v);
-        }
-    });
-    return values;
-}
-
 ProfileAccess::ProfileAccess(std::string fileName, int charset)
     : m_fileName(std::move(fileName)), m_charset(charset) {}
 

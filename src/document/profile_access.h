@@ -60,12 +60,6 @@ public:
     void readSession(const std::vector<std::string>& sections,
                      const std::function<void(const ProfileAccess&)>& work) const;
 
-    // The integer key of the sections prefix first, prefix first + 1, ... up
-    // to last, taken in one look at the file; ends before the first section
-    // whose read gives defaultValue.
-    std::vector<std::int32_t> readIntRun(const std::string& sectionPrefix, int first, int last,
-                                         const std::string& key, std::int32_t defaultValue) const;
-
 private:
     struct Snapshot;
     std::string readValue(const std::string& section, const std::string& key,

@@ -1,6 +1,7 @@
 #include "document/renumber.h"
 
-#include "platform/atomic_file.h"
+#include "document/notes.h"
+#include "document/sequence_readers.h"
 #include "platform/profile_text.h"
 
 #include <optional>
@@ -113,18 +114,7 @@ std::vector<std::string> renumberLines(const std::vector<std::string>& lines, in
     return out;
 }
 
-RenumberResult renumberAfterDelete(const std::string& drawingFile, int deleted) {
-    if (std::string why = checkReplaceable(drawingFile); !why.empty()) {
-        return {false, why};
-    }
-    FileRead in = readWholeFile(drawingFile);
-    if (in.status != FileRead::Status::Ok) {
-        return {false, in.error.empty() ? "The drawing file could not be read." : in.error};
-    }
-    const std::string& content = in.bytes;
-
-    // A line ends at CR LF, at a CR alone or at an LF alone, as the profile
-    // functions read it; the pass writes every line with CR LF.
+std::string renumberText(const std::string& content, int deleted) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < content.size()) {
@@ -143,10 +133,21 @@ RenumberResult renumberAfterDelete(const std::string& drawingFile, int deleted) 
         result += line;
         result += "\r\n";
     }
+    return result;
+}
 
-    // The new content goes to a file beside the drawing that replaces it in
-    // one step, so a failure at any point leaves the drawing as it was.
-    if (std::string why = replaceFile(drawingFile, result); !why.empty()) {
+RenumberResult deleteSequence(const std::string& drawingFile, int deleted, bool renumber,
+                              profile::EditHooks hooks) {
+    std::vector<profile::Edit> edits(2);
+    edits[0].section = frameSection(deleted);
+    edits[1].section = "Config";
+    edits[1].key = noteKey(deleted);
+    hooks.rewrite = nullptr;
+    if (renumber) {
+        hooks.rewrite = [deleted](std::string bytes) { return renumberText(bytes, deleted); };
+    }
+    std::string why = profile::ProfileStore::instance().modify(drawingFile, edits, hooks);
+    if (!why.empty()) {
         return {false, why};
     }
     return {};

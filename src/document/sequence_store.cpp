@@ -3,6 +3,7 @@
 #include "document/list_tokens.h"
 #include "document/notes.h"
 #include "document/sequence_readers.h"
+#include "platform/profile_store.h"
 #include "platform/rounding.h"
 #include "platform/services.h"
 
@@ -13,8 +14,6 @@
 namespace tf {
 
 namespace {
-
-constexpr int kLastSequence = 32767;
 
 void appendField(std::string& value, const std::string& field) {
     value += field;
@@ -81,10 +80,63 @@ void SequenceStore::addSaveWrites(ProfileBatch& batch, bool positionsOnly) const
     saveTexts(batch, seq);
 }
 
+bool SequenceStore::saveNote(const std::string& note) {
+    ProfileBatch batch(m_state.drawingFile);
+    batch.write("Config", noteKey(m_state.seqCurr), note);
+    return applyAndReport(batch);
+}
+
+profile::EditHooks SequenceStore::guardedWrite(bool& stale) {
+    stale = false;
+    m_refusedAsStale = false;
+    profile::EditHooks hooks;
+    hooks.check = [this, &stale](const profile::ProfileText* text) -> std::string {
+        if (m_view && viewOf(text, m_view->seq) != *m_view) {
+            stale = true;
+            m_refusedAsStale = true;
+            return "The drawing was changed by another program.";
+        }
+        return {};
+    };
+    hooks.written = [this](const profile::ProfileText& text) {
+        m_view = viewOf(&text, m_state.seqCurr);
+    };
+    return hooks;
+}
+
+void SequenceStore::reportStale() {
+    const int shown = m_state.seqCurr;
+    MessageRequest request;
+    request.text = QStringLiteral("The drawing %1 was changed by another program since this window "
+                                  "read it, so nothing was written: the unsaved changes of "
+                                  "sequence %2 were not written.\n\nThe window now shows the "
+                                  "drawing as the file holds it.")
+                       .arg(QString::fromLocal8Bit(m_state.drawingFile.c_str()))
+                       .arg(shown);
+    request.buttons = MsgButtons::Ok;
+    request.icon = MsgIcon::Warning;
+    request.title = kProgramTitle;
+    m_services.message(request);
+    const int count = countSequences();
+    if (m_state.seqCurr > count) {
+        m_state.seqCurr = std::max(1, count);
+    }
+    if (staleShown) {
+        staleShown();
+    } else {
+        loadFrame(m_state.seqCurr);
+    }
+}
+
 bool SequenceStore::applyAndReport(ProfileBatch& batch) {
-    ProfileResult result = batch.apply();
+    bool stale = false;
+    ProfileResult result = batch.apply(guardedWrite(stale));
     if (result.ok) {
         return true;
+    }
+    if (stale) {
+        reportStale();
+        return false;
     }
     MessageRequest request;
     request.text =
@@ -205,12 +257,11 @@ void SequenceStore::saveTexts(ProfileBatch& batch, int n) const {
 }
 
 int SequenceStore::countSequences() const {
-    const std::vector<std::int32_t> frames =
-        file().readIntRun("frame", 1, kLastSequence, "frame", -1);
-    const int count = frames.empty() ? 0 : frames.back();
-    // A hand-edited "frame" value beyond the program's 16-bit sequence numbers
-    // would send the stepping loops of the callers through billions of numbers.
-    return std::clamp(count, 0, kLastSequence);
+    int count = 0;
+    profile::ProfileStore::instance().read(
+        m_state.drawingFile,
+        [&](const profile::ProfileText* text) { count = sequenceCount(text); });
+    return count;
 }
 
 bool SequenceStore::frameExists(int n) const {
@@ -218,6 +269,10 @@ bool SequenceStore::frameExists(int n) const {
 }
 
 void SequenceStore::loadFrame(int n) {
+    // Taken before the sequence is read: a change in between then shows as a
+    // difference, never the other way round.
+    profile::ProfileStore::instance().read(
+        m_state.drawingFile, [&](const profile::ProfileText* text) { m_view = viewOf(text, n); });
     // One look at the file for the whole sequence.
     file().readSession({frameSection(n), "Config"}, [&](const ProfileAccess& access) {
         readTriangles(access, n, m_scene.triangles);

@@ -7,12 +7,22 @@
 // the file is the same as if the keys had been written one by one in order.
 // When a save cannot be written, the user is told once (the file and the reason)
 // and the lists in memory are kept.
+//
+// Another program may work on the same drawing. The store remembers what this
+// window last read or wrote (SequenceView: the sequence count and the shown
+// sequence's section), and each write of a sequence command is made only while
+// the file, as it stands at that moment, still holds that. Otherwise nothing is
+// written, the user is told that the shown sequence's unsaved changes were not
+// written, and the window shows the sequence as the file now holds it.
 
 #include "document/drawing_state.h"
 #include "document/element_lists.h"
 #include "document/profile_access.h"
+#include "document/sequence_view.h"
 #include "platform/profile_batch.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace tf {
@@ -33,6 +43,22 @@ public:
     // example), all applied to the file at once. The batch must be for the
     // drawing file.
     bool saveFrameWith(ProfileBatch& batch, bool positionsOnly);
+    // Writes the note of seqCurr ("Config" "Notes" seqCurr), the bytes as
+    // given; false when it was not written (the user has been told).
+    bool saveNote(const std::string& note);
+
+    // Hooks for a write of a sequence command: the write is refused when the
+    // file no longer holds what this window last read or wrote (`stale` is
+    // then set), and what the file holds after the write becomes that.
+    profile::EditHooks guardedWrite(bool& stale);
+    // After a write refused as stale: one message, then the window shows the
+    // shown sequence's number again, or the last sequence where that number
+    // no longer exists, as the file now holds it (through staleShown).
+    void reportStale();
+    // Whether the last write of a sequence command was refused as stale.
+    bool refusedAsStale() const { return m_refusedAsStale; }
+    // Shows sequence seqCurr as the file holds it (load, repaint, counter).
+    std::function<void()> staleShown;
 
     // The writers add their keys for sequence n to batch.
     void savePlayer(ProfileBatch& batch, int n, const std::string& key, int x, int y, int angle,
@@ -45,14 +71,15 @@ public:
     void saveTexts(ProfileBatch& batch, int n) const;
 
     // The "frame" value of the last section of the unbroken run "Frame1",
-    // "Frame2", ...; 0 when there is none (or no file). Kept within 0 to 32767,
-    // the range of the program's sequence numbers.
+    // "Frame2", ...; 0 when there is none (or no file). Kept within 0 and the
+    // number of sections in that run (at most 32767).
     int countSequences() const;
     // True when section "Frame" n has a "frame" key.
     bool frameExists(int n) const;
 
     // Replaces the shown lists by sequence n; seqCurr is not changed. A side
-    // without any player keeps its list.
+    // without any player keeps its list. The file's count and section n become
+    // what this window last read.
     void loadFrame(int n);
     void loadTriangles(int n);
     void loadBalls(int n);
@@ -73,6 +100,9 @@ private:
     DrawingState& m_state;
     SceneLists& m_scene;
     Services& m_services;
+    // What this window last read or wrote; none before its first read.
+    std::optional<SequenceView> m_view;
+    bool m_refusedAsStale = false;
 };
 
 } // namespace tf

@@ -101,7 +101,8 @@ frmMain::frmMain(Services& services, UiLanguage language, std::string drawingFil
     hooks.counterText = [this](const QString& t) { m_txtSeq->setText(t); };
     hooks.layout = [this](const MainLayout& l) { applyLayout(l); };
     hooks.showNotesDialog = [this] {
-        showNotesDialog(m_model.services(), m_model.state(), m_model.language().resBase, this);
+        showNotesDialog(m_model.services(), m_model.state(), m_model.language().resBase, this, {},
+                        [this](const std::string& note) { return m_model.store().saveNote(note); });
     };
     m_model.setHooks(std::move(hooks));
     connectCanvasTools();

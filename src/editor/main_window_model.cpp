@@ -43,6 +43,7 @@ MainWindowModel::MainWindowModel(Services& services, UiLanguage language, std::s
     };
     m_panel = std::make_unique<SequencePanel>(m_state, m_scene, *m_store, m_services,
                                               std::move(panelHooks));
+    m_store->staleShown = [this] { m_panel->showSequenceAsFileHolds(); };
     m_programFolder = QCoreApplication::applicationDirPath();
 
     createExporter();

@@ -3,7 +3,6 @@
 #include "document/notes.h"
 #include "document/renumber.h"
 #include "document/sequence_readers.h"
-#include "platform/profile_batch.h"
 
 #include <algorithm>
 
@@ -145,10 +144,15 @@ void SequencePanel::seqDel_Click() {
         return;
     }
     const int deleted = m_state.seqCurr;
-    ProfileBatch removal(m_state.drawingFile);
-    removal.deleteSection(frameSection(deleted));
-    removal.write("Config", noteKey(deleted), std::nullopt);
-    ProfileResult removed = removal.apply();
+    // The section, the note and the renumbering of the later sequences go to
+    // the file in one replacement.
+    bool stale = false;
+    const RenumberResult removed =
+        deleteSequence(m_state.drawingFile, deleted, deleted != count, m_store.guardedWrite(stale));
+    if (stale) {
+        m_store.reportStale();
+        return;
+    }
     if (!removed.ok) {
         showMessage(m_services,
                     QStringLiteral("The sequence could not be deleted from %1.\n%2")
@@ -164,27 +168,16 @@ void SequencePanel::seqDel_Click() {
         updateSeqCounter(m_state.seqCurr);
         return;
     }
-    RenumberResult renumbered = renumberAfterDelete(m_state.drawingFile, deleted);
-    if (!renumbered.ok) {
-        // The sequence is gone but the later ones kept their numbers: show
-        // the last one that can still be reached, as after deleting the last.
-        showMessage(m_services,
-                    QStringLiteral("Sequence %1 was deleted, but the later sequences of %2 could "
-                                   "not be renumbered.\n%3")
-                        .arg(QString::number(deleted),
-                             QString::fromLocal8Bit(m_state.drawingFile.c_str()),
-                             QString::fromStdString(renumbered.error)),
-                    MsgIcon::Critical, MsgButtons::Ok, kProgramTitle);
-        m_state.seqCurr = std::max(1, m_store.countSequences());
-        loadShown(m_state.seqCurr);
-        redraw();
-        updateSeqCounter(m_state.seqCurr);
-        return;
-    }
     count = m_store.countSequences();
     loadShown(m_state.seqCurr);
     redraw();
     showCounter(m_state.seqCurr, count);
+}
+
+void SequencePanel::showSequenceAsFileHolds() {
+    loadShown(m_state.seqCurr);
+    redraw();
+    updateSeqCounter(m_state.seqCurr);
 }
 
 void SequencePanel::cmdSeqNoDown_Click() {

@@ -45,6 +45,9 @@ public:
 
     void moveToCurveEnds();
     void updateSeqCounter(int cur);
+    // Loads sequence seqCurr from the file, repaints and sets the counter: the
+    // window after a write refused because another program changed the file.
+    void showSequenceAsFileHolds();
 
 private:
     void stopClock();

@@ -26,7 +26,7 @@ void ProfileBatch::deleteSection(const std::string& section) {
     m_ops.push_back(Op{section, std::nullopt, std::nullopt});
 }
 
-ProfileResult ProfileBatch::apply() {
+ProfileResult ProfileBatch::apply(const profile::EditHooks& hooks) {
     if (m_ops.empty()) {
         return {};
     }
@@ -44,7 +44,7 @@ ProfileResult ProfileBatch::apply() {
         edits.push_back(std::move(*edit));
     }
     std::string error =
-        profile::ProfileStore::instance().modify(std::string(upToNul(m_fileName)), edits);
+        profile::ProfileStore::instance().modify(std::string(upToNul(m_fileName)), edits, hooks);
     if (!error.empty()) {
         return {false, std::move(error)};
     }

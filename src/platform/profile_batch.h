@@ -4,6 +4,8 @@
 // one in the same order, would give, but reads and replaces the file once.
 // A failed apply leaves the file as it was and says why.
 
+#include "platform/profile_store.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,8 +35,9 @@ public:
     // failed one keeps it. A name that could not be read back as written
     // (an empty key, a key starting with "[" or ";" or holding "=", a section
     // holding "]", a name starting or ending with a tab, a line break) fails
-    // the whole batch before the file is touched.
-    ProfileResult apply();
+    // the whole batch before the file is touched. `hooks` run as the file is
+    // written (profile::EditHooks).
+    ProfileResult apply(const profile::EditHooks& hooks = {});
 
 private:
     struct Op {

@@ -1,5 +1,7 @@
 #include "platform/profile_store.h"
 
+#include "platform/file_lock.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -133,15 +135,26 @@ void ProfileStore::read(const std::string& path,
     read(entry == nullptr ? nullptr : entry->text.get());
 }
 
-std::string ProfileStore::modify(const std::string& path, const std::vector<Edit>& edits) {
+std::string ProfileStore::modify(const std::string& path, const std::vector<Edit>& edits,
+                                 const EditHooks& hooks) {
     const std::lock_guard lock(m_mutex);
     if (std::string reason = checkReplaceable(path); !reason.empty()) {
         return reason;
+    }
+    const FileLock fileLock(path);
+    if (!fileLock.error().empty()) {
+        return fileLock.error();
     }
     std::string error;
     Entry* entry = current(path, error);
     if (!error.empty()) {
         return error;
+    }
+    if (hooks.check) {
+        if (std::string refused = hooks.check(entry == nullptr ? nullptr : entry->text.get());
+            !refused.empty()) {
+            return refused;
+        }
     }
     std::unique_ptr<ProfileText> created;
     ProfileText* text = nullptr;
@@ -162,11 +175,21 @@ std::string ProfileStore::modify(const std::string& path, const std::vector<Edit
             changed |= text->setValue(edit.section, *edit.key, *edit.value);
         }
     }
+    std::string bytes;
+    if (hooks.rewrite) {
+        bytes = hooks.rewrite(text->bytes());
+        changed |= bytes != (entry == nullptr ? std::string() : entry->bytes);
+    }
     if (!changed) {
+        if (hooks.written) {
+            hooks.written(*text);
+        }
         return {};
     }
 
-    std::string bytes = text->bytes();
+    if (!hooks.rewrite) {
+        bytes = text->bytes();
+    }
     if (std::string reason = replaceFile(path, bytes); !reason.empty()) {
         // The parsed text was edited in place and no longer matches the file.
         m_entries.erase(path);
@@ -182,8 +205,11 @@ std::string ProfileStore::modify(const std::string& path, const std::vector<Edit
     stored.settled = false;
     stored.bytes = std::move(bytes);
     stored.lastUse = ++m_uses;
-    if (stored.text->editedBytes() > stored.bytes.size() / 2 + 65536) {
+    if (hooks.rewrite || stored.text->editedBytes() > stored.bytes.size() / 2 + 65536) {
         stored.text = std::make_unique<ProfileText>(stored.bytes);
+    }
+    if (hooks.written) {
+        hooks.written(*stored.text);
     }
     evictOld();
     return {};

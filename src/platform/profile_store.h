@@ -33,6 +33,21 @@ struct Edit {
 std::optional<Edit> makeEdit(std::string_view section, const std::optional<std::string_view>& key,
                              const std::optional<std::string_view>& value, std::string& error);
 
+// What a caller adds to a modify; all of it runs while the file is locked
+// against other programs (platform/file_lock.h), and none of it may call the
+// store again.
+struct EditHooks {
+    // Looks at the file as it now stands (null: no file) before anything is
+    // changed. A text it returns refuses the edit: modify returns that text
+    // and the file is not touched.
+    std::function<std::string(const ProfileText* text)> check;
+    // Turns the edited file's bytes into the bytes to write.
+    std::function<std::string(std::string bytes)> rewrite;
+    // Sees the text the file holds after the edit (also when the edit
+    // changed nothing); not called when the edit was refused or failed.
+    std::function<void(const ProfileText& text)> written;
+};
+
 class ProfileStore {
 public:
     static ProfileStore& instance();
@@ -42,8 +57,11 @@ public:
     void read(const std::string& path, const std::function<void(const ProfileText*)>& read);
 
     // Applies the edits in order and replaces the file once; an empty text on
-    // success, else the reason, and the file is left as it was.
-    std::string modify(const std::string& path, const std::vector<Edit>& edits);
+    // success, else the reason, and the file is left as it was. The read, the
+    // edit and the replacement hold the file's lock, so that a write of
+    // another program in between is neither lost nor overwritten.
+    std::string modify(const std::string& path, const std::vector<Edit>& edits,
+                       const EditHooks& hooks = {});
 
 private:
     struct Entry {

@@ -43,7 +43,7 @@ public:
     // every font request is cancelled with the request's values.
     void setFontChooser(FontChooser chooser) { m_fontChooser = std::move(chooser); }
     // Where a file dialog that names no folder opens before any file dialog
-    // has been answered (the "Files" folder beside the program), rather than
+    // has been answered (the folder of the user's drawings), rather than
     // the folder the program happened to be started from.
     void setDefaultFolder(const QString& folder) { m_defaultFolder = folder; }
     // The folder of the last file chosen in a file dialog; empty before one.

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Files"))); }
 
     StartDialog& load() {
-        m_dialog = std::make_unique<StartDialog>(m_services, m_language, m_dir.path());
+        m_dialog = std::make_unique<StartDialog>(m_services, m_language, path("Files"));
         m_dialog->Form_Load();
         return *m_dialog;
     }
@@ -100,6 +101,37 @@ TEST_F(StartDialogTest, OpenDialogStartsAtHomeWithoutAFilesFolder) {
     ASSERT_EQ(m_services.openFileRequests().size(), 1u);
     EXPECT_EQ(m_services.openFileRequests()[0].initialFolder, QDir::homePath());
     EXPECT_EQ(defaultDrawingFolder(QString()), QDir::homePath());
+}
+
+TEST(DrawingsFolder, IsTactiformInTheDocumentsFolderMadeWhenMissingElseHome) {
+    QTemporaryDir dir;
+    const QString home = dir.filePath("home");
+    const QString documents = dir.filePath("Documents");
+    const QString made = makeDrawingsFolder(documents, home);
+    EXPECT_EQ(made, QDir(documents).filePath("Tactiform"));
+    EXPECT_TRUE(QFileInfo(made).isDir());
+    // Made once; a drawing in it stays.
+    QFile drawing(QDir(made).filePath("play.rzf"));
+    ASSERT_TRUE(drawing.open(QIODevice::WriteOnly));
+    drawing.close();
+    EXPECT_EQ(makeDrawingsFolder(documents, home), made);
+    EXPECT_TRUE(drawing.exists());
+
+    // Where it cannot be made: the home folder.
+    const QString locked = dir.filePath("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    if (!QDir().mkdir(QDir(locked).filePath("probe"))) { // root may write anyway
+        EXPECT_EQ(makeDrawingsFolder(locked, home), home);
+    }
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString taken = dir.filePath("taken");
+    ASSERT_TRUE(QDir().mkpath(taken));
+    QFile file(QDir(taken).filePath("Tactiform"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(makeDrawingsFolder(taken, home), home);
+    EXPECT_EQ(makeDrawingsFolder(QString(), home), home);
 }
 
 TEST_F(StartDialogTest, SavedDrawingThatIsMissingOrCancelledKeepsTheDialog) {

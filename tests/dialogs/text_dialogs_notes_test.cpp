@@ -150,6 +150,22 @@ TEST_F(NotesDialogTest, StoredNoteIsShownAndWrittenBackWhenClosed) {
     EXPECT_EQ(stored("Notes2"), "\xC1\xE0\xEB\xFC!");
 }
 
+TEST_F(NotesDialogTest, AGivenNoteWriterTakesTheNoteInPlaceOfTheFile) {
+    state.seqCurr = 2;
+    store("Notes2", "before");
+    std::vector<std::string> written;
+    showNotesDialog(
+        services, state, kEnglishBase, nullptr,
+        [&](frmNotes& dialog) { dialog.form().setText2(QStringLiteral("after")); },
+        [&](const std::string& note) {
+            written.push_back(note);
+            return false;
+        });
+    EXPECT_EQ(written, std::vector<std::string>{"after"});
+    EXPECT_EQ(stored("Notes2"), "before");
+    EXPECT_TRUE(services.messages().empty()); // the writer tells the user itself
+}
+
 TEST_F(NotesDialogTest, CancelledFontChoiceChangesNothing) {
     store("font", "Tahoma,238,");
     frmNotes dialog(services, state, kEnglishBase);

@@ -104,7 +104,7 @@ TEST(DamagedFiles, DefinedResults) {
                "Triangle0=1e40,1e40,-1e40,", "Shadow0=-1e12,1,2,1e9,-1e9,",
                "Line0=1e9,1,-1e99,1e30,1e30,", "off0curve=1e38,-1e38,",
                "txtPic0=t,1e30,2,F,1e9,1e20,0,0,0,0,"}),
-         32767,
+         1,
          [](const SceneLists& s) {
              ASSERT_TRUE(hasPlayers(s.offPlayers));
              EXPECT_EQ(s.offPlayers[0].x, kCoordinateLimit);

@@ -82,7 +82,11 @@ TEST(RemoveElementAndSave, MiddleBallOfThreeTakesItsPathAndRenumbersTheNext) {
     RemovalFixture f;
     const Keys before = f.keys();
     ASSERT_EQ(before.at("Ball2curve"), "1,1,2,2,");
+    test::ReplacementCounter replacements(f.drawing.path());
     ASSERT_TRUE(removeElementAndSave(f.store, f.state, f.scene, {ElementKind::Ball, 1}));
+    // The key deletions and the save go to the file together: a failure or a
+    // kill cannot leave the deletions without the save.
+    EXPECT_EQ(replacements.count(), 1);
     EXPECT_EQ(f.keys(), changed(before, {{"Ball1", "150,150,"},
                                          {"Ball2", std::nullopt},
                                          {"Ball1curve", "1,1,2,2,"},

@@ -294,7 +294,6 @@ TEST(ProfileAccessReads, SessionReadsEqualSingleReads) {
         EXPECT_EQ(held.readProfileRaw("Config", "a", 255), "");
         EXPECT_EQ(held.readProfileInt("Config", "a", -1), -1);
     });
-    EXPECT_EQ(plain.readIntRun("Config", 1, 3, "w", -1), std::vector<std::int32_t>{});
 }
 
 } // namespace

@@ -192,8 +192,31 @@ TEST(SequenceScan, CountAndExistence) {
     EXPECT_EQ(missing.store.countSequences(), 0);
     EXPECT_FALSE(missing.store.frameExists(1));
 
-    StoreFixture lastValue(crlf({"[frame1]", "FRAME=1", "[FRAME2]", "frame=7"}));
-    EXPECT_EQ(lastValue.store.countSequences(), 7);
+    StoreFixture lowerValue(crlf({"[frame1]", "FRAME=1", "[FRAME2]", "frame=1"}));
+    EXPECT_EQ(lowerValue.store.countSequences(), 1);
+}
+
+TEST(SequenceScan, CountNeverExceedsTheSectionsOfTheRun) {
+    // A hand-edited "frame" value in the last section of the run: playback,
+    // printing and export would go through that many sequences.
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int count;
+    } const cases[] = {
+        {"five sequences, the last one says 32767",
+         crlf({"[Frame1]", "frame=1", "[Frame2]", "frame=2", "[Frame3]", "frame=3", "[Frame4]",
+               "frame=4", "[Frame5]", "frame=32767"}),
+         5},
+        {"two sequences, the last one says 7", crlf({"[frame1]", "FRAME=1", "[FRAME2]", "frame=7"}),
+         2},
+        {"one sequence beyond a gap does not count",
+         crlf({"[Frame1]", "frame=9", "[Frame3]", "frame=3"}), 1},
+    };
+    for (const Case& c : cases) {
+        StoreFixture f(c.bytes);
+        EXPECT_EQ(f.store.countSequences(), c.count) << c.what;
+    }
 }
 
 TEST(LoadFrame, MissingSectionResetsObjectsAndKeepsPlayers) {

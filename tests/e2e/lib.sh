@@ -329,6 +329,19 @@ e2e_wait_for() {
     done
 }
 
+# Waits until the program has handled every event sent to it so far: the About
+# box asked for now opens only after them, since the program handles its events
+# in order, and is closed again. A check that something did not happen (the
+# file did not change) comes after this, not after a fixed pause alone, which a
+# loaded machine may outlast.
+e2e_wait_idle() {
+    local window=$1 about
+    e2e_key "$window" alt+h a
+    about=$(e2e_wait_window '^About ')
+    e2e_key "$about" Escape
+    e2e_wait_window_closed "$about"
+}
+
 # Saves a screenshot of the window once it stands still: two shots a moment
 # apart are the same picture.
 e2e_wait_still() {

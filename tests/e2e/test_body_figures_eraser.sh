@@ -56,6 +56,7 @@ e2e_keep_shot "$main" chooser
 e2e_click "$main" $((245 + 62)) $((menu_height + 127 + 14))
 e2e_keep_shot "$main" body-chosen
 
+e2e_wait_idle "$main"
 cmp -s "$DRAWING" "$E2E_TMP/opened.rzf" || e2e_fail "turning or the chooser wrote the file"
 
 # The eraser (toolbox button 9): the dashed vertical line at x 20 (y 20 to 90),

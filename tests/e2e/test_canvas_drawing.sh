@@ -50,6 +50,7 @@ e2e_key "$main" Escape
 tool 1 | click_at
 e2e_keep_shot "$main" drawn
 
+e2e_wait_idle "$main"
 cmp -s "$DRAWING" "$E2E_TMP/opened.rzf" || e2e_fail "drawing changed the file before Save"
 
 # A right click on ball 0 opens the pop-up menu, which takes the button's

@@ -1,5 +1,6 @@
 #include "editor/sequence_panel.h"
 
+#include "document/drawing_file_support.h"
 #include "platform/profile.h"
 #include "platform/scripted_services.h"
 
@@ -66,7 +67,10 @@ protected:
 
 TEST_F(SequencePanelTest, DeleteInTheMiddleRenumbersLaterSequencesAndNotes) {
     openFixture(3);
+    test::ReplacementCounter replacements(file());
     panel->seqDel_Click();
+    // A kill at any moment leaves the old drawing or the new one.
+    EXPECT_EQ(replacements.count(), 1);
     EXPECT_EQ(panel->txtSeq(), "3 of 4");
     EXPECT_EQ(state.seqCurr, 3);
     EXPECT_FLOAT_EQ(scene.offPlayers[0].x, 40); // the old sequence 4
@@ -181,29 +185,20 @@ TEST_F(SequencePanelTest, PreviousAndNextStopAtTheEnds) {
     EXPECT_EQ(clockStops, 3); // every arrow stops the clock, also at the ends
 }
 
-TEST_F(SequencePanelTest, SteppingOverMissingSectionsSaysSo) {
-    // Two sections whose second claims to be sequence 4: the count is 4, and
-    // sequences 3 and 4 have no section.
+TEST_F(SequencePanelTest, AFrameValueBeyondTheSectionsCountsOnlyTheSections) {
+    // Two sections whose second claims to be sequence 4: the drawing has two
+    // sequences, and Next at the second goes nowhere.
     open("[Config]\r\ntxtOff0=1\r\n[Frame1]\r\nframe=1\r\noff0=1,1\r\n[Frame2]\r\nframe=4\r\noff0="
          "2,2\r\n",
          2);
     panel->cmdSeqNoUp_Click();
-    ASSERT_EQ(services.messages().size(), 1u);
-    EXPECT_EQ(services.messages()[0].text, "Error:Sequence-frame No.4 not exist!");
-    EXPECT_EQ(services.messages()[0].icon, MsgIcon::Critical);
-    EXPECT_EQ(state.seqCurr, 4);
-    EXPECT_EQ(panel->txtSeq(), "4 of 4");
-    panel->cmdSeqNoDown_Click();
+    EXPECT_TRUE(services.messages().empty());
     EXPECT_EQ(state.seqCurr, 2);
-    EXPECT_EQ(panel->txtSeq(), "2 of 4");
-    EXPECT_FLOAT_EQ(scene.offPlayers[0].x, 2);
-
-    open("[Frame2]\r\nframe=2\r\n", 2);
-    panel->setTxtSeq("2 of 0");
+    EXPECT_EQ(panel->txtSeq(), "2 of 2");
     panel->cmdSeqNoDown_Click();
-    ASSERT_EQ(services.messages().size(), 2u);
-    EXPECT_EQ(services.messages()[1].text, "Error:Sequence-frame No.1 not exist!");
-    EXPECT_EQ(panel->txtSeq(), "2 of 0");
+    EXPECT_EQ(state.seqCurr, 1);
+    EXPECT_EQ(panel->txtSeq(), "1 of 2");
+    EXPECT_FLOAT_EQ(scene.offPlayers[0].x, 1);
 }
 
 TEST_F(SequencePanelTest, SaveWritesTheShownSequenceAndNotesRedraw) {
@@ -255,13 +250,14 @@ TEST_F(SequencePanelTest, NewAndDeleteWhileTheAnimationRunsWorkOnTheLastSequence
 }
 
 // A drawing with LF line ends grows when the renumbering pass writes it with
-// CR LF; a file-size limit between the two sizes lets the removal of the
-// section through and stops the pass.
-TEST_F(SequencePanelTest, AFailedRenumberingTellsAndShowsTheLastReachableSequence) {
+// CR LF; a file-size limit between the two sizes stops the one write of the
+// deletion: the drawing keeps every sequence.
+TEST_F(SequencePanelTest, ADeletionThatCannotBeWrittenLeavesTheDrawingWhole) {
     QByteArray content = readAll(QString(TACTIFORM_TEST_DATA) + "/editor/five.rzf");
     content.replace("\r\n", "\n");
     content += QByteArray(";\n").repeated(400); // many line ends to grow by a CR each
     open(content, 3);
+    panel->setTxtSeq("3 of 5");
     const std::int64_t before = QFileInfo(path).size();
     struct rlimit old {};
     getrlimit(RLIMIT_FSIZE, &old);
@@ -275,13 +271,12 @@ TEST_F(SequencePanelTest, AFailedRenumberingTellsAndShowsTheLastReachableSequenc
 
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].icon, MsgIcon::Critical);
-    EXPECT_TRUE(services.messages()[0].text.startsWith("Sequence 3 was deleted"));
-    EXPECT_EQ(key(file(), "Frame3", "frame"), "<none>");
-    EXPECT_EQ(key(file(), "Frame4", "frame"), "4"); // the later sequences are kept
-    EXPECT_EQ(key(file(), "Config", "Notes3"), "<none>");
-    EXPECT_EQ(state.seqCurr, 2);
-    EXPECT_EQ(panel->txtSeq(), "2 of 2");
-    EXPECT_FLOAT_EQ(scene.offPlayers[0].x, 20);
+    EXPECT_TRUE(services.messages()[0].text.startsWith("The sequence could not be deleted"))
+        << services.messages()[0].text.toStdString();
+    EXPECT_EQ(readAll(path), content);
+    EXPECT_EQ(state.seqCurr, 3);
+    EXPECT_EQ(panel->txtSeq(), "3 of 5");
+    EXPECT_FLOAT_EQ(scene.offPlayers[0].x, 30);
 }
 
 TEST(MoveToCurveEnds, OwnersBeyondTheListArePassedOver) {

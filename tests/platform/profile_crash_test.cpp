@@ -5,6 +5,7 @@
 #include "platform/profile.h"
 #include "platform/profile_batch.h"
 #include "profile_test_support.h"
+#include "support/killed_writer.h"
 
 #include <QTemporaryDir>
 
@@ -83,81 +84,6 @@ std::set<std::string> folderEntries(const std::string& folder) {
     return names;
 }
 
-// A forked process that saves round after round, from `firstRound` on, and
-// reports each finished round through a pipe.
-class Writer {
-public:
-    Writer(const std::string& file, int firstRound) {
-        int fds[2];
-        if (::pipe(fds) != 0) {
-            return;
-        }
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::close(fds[0]);
-            for (int round = firstRound;; ++round) {
-                if (!writeRound(file, round)) {
-                    ::_exit(3);
-                }
-                if (::write(fds[1], &round, sizeof round) != sizeof round) {
-                    ::_exit(4);
-                }
-            }
-        }
-        ::close(fds[1]);
-        m_reports = fds[0];
-    }
-    ~Writer() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-        if (m_reports >= 0) {
-            ::close(m_reports);
-        }
-    }
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
-
-    bool started() const { return m_pid > 0 && m_reports >= 0; }
-
-    // The next finished round, waiting up to `limit`; none when the writer
-    // reported nothing in that time or has ended.
-    std::optional<int> nextReport(std::chrono::milliseconds limit) {
-        pollfd waitFor{m_reports, POLLIN, 0};
-        if (::poll(&waitFor, 1, static_cast<int>(limit.count())) != 1) {
-            return std::nullopt;
-        }
-        int round = 0;
-        if (::read(m_reports, &round, sizeof round) != sizeof round) {
-            return std::nullopt;
-        }
-        return round;
-    }
-
-    // Kills the writer and returns the last round it reported, or `none`
-    // when it reported nothing; fails the test when the writer had already
-    // ended by itself.
-    int kill(int none) {
-        ::kill(m_pid, SIGKILL);
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
-        m_pid = -1;
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "the writer ended by itself with status " << status;
-        int last = none;
-        int round = 0;
-        while (::read(m_reports, &round, sizeof round) == sizeof round) {
-            last = round;
-        }
-        return last;
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_reports = -1;
-};
-
 // Waits until the folder holds a file it did not hold before: the temporary
 // file of a save under way.
 bool waitForTemporaryFile(const std::string& folder, const std::set<std::string>& before) {
@@ -177,6 +103,8 @@ TEST(ProfileCrashTest, KilledWriterLeavesAWholeFileAndTheNextSaveAClearFolder) {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     const std::string drawing = "crash.rzf";
+    // The lock that writers of the drawing take stays beside it.
+    const std::string lock = ".crash.rzf.lock";
     const std::string file = dir.filePath("crash.rzf").toStdString();
     const auto start = Clock::now();
     ASSERT_TRUE(writeRound(file, 0));
@@ -190,7 +118,8 @@ TEST(ProfileCrashTest, KilledWriterLeavesAWholeFileAndTheNextSaveAClearFolder) {
     for (int attempt = 0; attempt < kKills; ++attempt) {
         SCOPED_TRACE("kill " + std::to_string(attempt));
         const std::set<std::string> before = folderEntries(folder);
-        Writer writer(file, saved + 1);
+        tf::test::KilledWriter writer(saved + 1,
+                                      [&file](int round) { return writeRound(file, round); });
         ASSERT_TRUE(writer.started());
         // A finished round shows the writer at work; the kill falls into one
         // of the rounds after it.
@@ -221,7 +150,7 @@ TEST(ProfileCrashTest, KilledWriterLeavesAWholeFileAndTheNextSaveAClearFolder) {
         ASSERT_TRUE(writeRound(file, saved));
         EXPECT_EQ(roundInFile(file), saved);
         const std::set<std::string> after = folderEntries(folder);
-        if (after != std::set<std::string>{drawing}) {
+        if (after != std::set<std::string>{drawing, lock}) {
             ++leftAfterSave;
             afterSave = after;
         }
@@ -264,7 +193,7 @@ TEST(ProfileCrashTest, WriteThatDoesNotFitLeavesTheOldFile) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString())) {
         names.insert(entry.path().filename().string());
     }
-    EXPECT_EQ(names, std::set<std::string>{"full.rzf"});
+    EXPECT_EQ(names, (std::set<std::string>{".full.rzf.lock", "full.rzf"}));
 }
 
 } // namespace

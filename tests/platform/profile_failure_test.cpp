@@ -170,7 +170,8 @@ TEST(ProfileFailureTest, UnreadableFileIsNotOverwritten) {
     EXPECT_EQ(outcome, kRefused);
     ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
     EXPECT_EQ(tf::test::readBytes(file), kContent);
-    EXPECT_EQ(folderEntries(dir), std::vector<std::string>{"u.rzf"});
+    // Beside it only the lock that writers of the file take.
+    EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{".u.rzf.lock", "u.rzf"}));
 }
 
 TEST(ProfileFailureTest, ReplacedFileKeepsItsPermissionsAndLinks) {
@@ -190,7 +191,8 @@ TEST(ProfileFailureTest, ReplacedFileKeepsItsPermissionsAndLinks) {
     ASSERT_EQ(::lstat(link.c_str(), &lst), 0);
     EXPECT_TRUE(S_ISLNK(lst.st_mode));
     EXPECT_EQ(tf::test::readBytes(file), "banner\r\n[s]\r\nk=3\r\n");
-    EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{"link.rzf", "p.rzf"}));
+    // The lock is the file's, found through the link as well.
+    EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{".p.rzf.lock", "link.rzf", "p.rzf"}));
 }
 
 } // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// What a window last read or wrote of its drawing file: the number of
+// sequences and the section of the shown sequence. Another program working on
+// the same drawing may delete, add or save sequences meanwhile; a sequence
+// command of this window writes only while the file still holds what it last
+// read or wrote, so that it never writes its copy of a sequence over another
+// one that took its number. Changes elsewhere in the file do not matter.
+
+#include "platform/profile_text.h"
+
+#include <optional>
+#include <string>
+
+namespace tf {
+
+struct SequenceView {
+    int count = 0; // as countSequences gives it
+    int seq = 0;   // the shown sequence
+    // The keys and values of section "Frame" seq in file order; none when the
+    // section is missing.
+    std::optional<std::string> section;
+
+    bool operator==(const SequenceView&) const = default;
+};
+
+// The number of sequences in the file's text (null: no file): the "frame"
+// value of the last section of the unbroken run "Frame1", "Frame2", ... (read
+// until one has no "frame" key), kept within 0 and the number of sections in
+// that run.
+int sequenceCount(const profile::ProfileText* text);
+
+// The view of sequence seq in the file's text (null: no file).
+SequenceView viewOf(const profile::ProfileText* text, int seq);
+
+} // namespace tf

@@ -1,0 +1,42 @@
+#pragma once
+// An advisory lock (flock) that programs editing the same file hold around
+// each read, edit and replacement of it, so that no program's write is lost
+// to another's replacement made from an older read.
+//
+// The lock is taken on the file "." name ".lock" beside the file, made when
+// missing and never replaced or removed: the file itself is renamed over by
+// every replacement, so a lock on it would not outlast the next save. Links
+// are followed, so every path to the same file finds the same lock.
+
+#include <chrono>
+#include <string>
+
+namespace tf {
+
+// The lock file of the file at `path`.
+std::string lockFileOf(const std::string& path);
+
+class FileLock {
+public:
+    // Waits up to `patience` for the lock; a program holds it only while it
+    // writes, which takes milliseconds.
+    explicit FileLock(const std::string& path,
+                      std::chrono::milliseconds patience = std::chrono::seconds(10));
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Whether the lock is held. Where no lock file can be made (a read-only
+    // folder, where no replacement can be made either), there is no lock to
+    // take and the caller goes on without one: error() is then empty.
+    bool held() const { return m_fd >= 0; }
+    // Why the lock could not be had while another program holds it; empty
+    // otherwise.
+    const std::string& error() const { return m_error; }
+
+private:
+    int m_fd = -1;
+    std::string m_error;
+};
+
+} // namespace tf
