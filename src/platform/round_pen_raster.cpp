@@ -1,5 +1,7 @@
 #include "platform/round_pen_raster.h"
 
+#include "platform/vector_state.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -111,6 +113,7 @@ RoundPenRaster::RoundPenRaster(QImage& image, int penWidth) : m_half(penWidth / 
     m_stride = image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t));
     m_width = image.width();
     m_height = image.height();
+    settleVectorState();
 }
 
 double RoundPenRaster::sampleOf(int index) {

@@ -1,6 +1,7 @@
 #include "platform/stroke_cache.h"
 
 #include "platform/surface_pen.h"
+#include "platform/vector_state.h"
 
 #include <QPainter>
 
@@ -110,6 +111,7 @@ bool StrokeCache::paint(QImage& image, const Key& key, const QRectF& bounds, con
         }
         found = m_shapes.emplace(key, record(area, pen, filled, draw)).first;
     }
+    settleVectorState(); // the painter of a new shape may have left it unsettled
     auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
     const Shape& shape = found->second;
     for (std::size_t i = 0; i < shape.pixels.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "platform/round_pen_raster.h"
 #include "platform/rounding.h"
 #include "platform/surface_pen.h"
+#include "platform/vector_state.h"
 
 #include <QPainterPath>
 
@@ -174,6 +175,7 @@ void PictureSurface::pset(double x, double y, std::optional<Rgb> color) {
     const long long x1 = std::min<long long>(m_image.width() - 1, px + reach);
     const long long y0 = std::max<long long>(0, py - reach);
     const long long y1 = std::min<long long>(m_image.height() - 1, py + reach);
+    settleVectorState();
     for (long long y = y0; y <= y1; ++y) {
         auto* row = reinterpret_cast<quint32*>(m_image.scanLine(static_cast<int>(y)));
         const double dy = static_cast<double>(y - py) + 0.5 - centre;
