@@ -1,5 +1,7 @@
 #include "platform/atomic_file.h"
 
+#include "platform/write_watch.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -355,7 +357,7 @@ std::string checkReplaceable(const std::string& path) {
     return {};
 }
 
-std::string replaceFile(const std::string& path, std::string_view bytes) {
+std::string replaceFile(const std::string& path, std::string_view bytes, WriteWatch* watch) {
     if (std::string reason = checkReplaceable(path); !reason.empty()) {
         return reason;
     }
@@ -368,6 +370,9 @@ std::string replaceFile(const std::string& path, std::string_view bytes) {
     const int fd = createTemporary(folder, target, temporary);
     if (fd < 0) {
         return errorText(errno);
+    }
+    if (watch != nullptr) {
+        watch->watchTemporary(fd, temporary.string());
     }
     const auto fail = [&](int error) {
         ::close(fd);
@@ -403,6 +408,9 @@ std::string replaceFile(const std::string& path, std::string_view bytes) {
         const int error = errno;
         ::unlink(temporary.c_str());
         return errorText(error);
+    }
+    if (watch != nullptr) {
+        watch->renamed(target.string());
     }
     settleFolder(folder, target);
     return {};
