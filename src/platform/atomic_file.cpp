@@ -357,7 +357,7 @@ std::string checkReplaceable(const std::string& path) {
     return {};
 }
 
-std::string replaceFile(const std::string& path, std::string_view bytes, WriteWatch* watch) {
+std::string replaceFile(const std::string& path, std::string_view bytes) {
     if (std::string reason = checkReplaceable(path); !reason.empty()) {
         return reason;
     }
@@ -371,9 +371,7 @@ std::string replaceFile(const std::string& path, std::string_view bytes, WriteWa
     if (fd < 0) {
         return errorText(errno);
     }
-    if (watch != nullptr) {
-        watch->watchTemporary(fd, temporary.string());
-    }
+    WriteWatch::temporaryCreated(fd, temporary.string());
     const auto fail = [&](int error) {
         ::close(fd);
         ::unlink(temporary.c_str());
@@ -409,9 +407,7 @@ std::string replaceFile(const std::string& path, std::string_view bytes, WriteWa
         ::unlink(temporary.c_str());
         return errorText(error);
     }
-    if (watch != nullptr) {
-        watch->renamed(target.string());
-    }
+    WriteWatch::temporaryRenamed(target.string());
     settleFolder(folder, target);
     return {};
 }

@@ -48,13 +48,9 @@ FileStamp stampOf(const std::string& path, int* error = nullptr);
 // file, something that is not a file); empty when it can.
 std::string checkReplaceable(const std::string& path);
 
-class WriteWatch;
-
 // Replaces the file's content (or creates the file) keeping its permissions;
 // the folder is synced after the rename. Returns an empty text on success,
-// else the reason for the user. A watch given is set on the new file, so that
-// it can later vouch that the file still holds these bytes.
-std::string replaceFile(const std::string& path, std::string_view bytes,
-                        WriteWatch* watch = nullptr);
+// else the reason for the user.
+std::string replaceFile(const std::string& path, std::string_view bytes);
 
 } // namespace tf

@@ -178,7 +178,8 @@ std::string ProfileStore::modify(const std::string& path, const std::vector<Edit
 
     std::string bytes = text->bytes();
     auto written = std::make_unique<WriteWatch>();
-    if (std::string reason = replaceFile(path, bytes, written.get()); !reason.empty()) {
+    const WriteWatch::Scope watched(*written);
+    if (std::string reason = replaceFile(path, bytes); !reason.empty()) {
         // The parsed text was edited in place and no longer matches the file.
         m_entries.erase(path);
         return reason;

@@ -13,6 +13,32 @@
 
 namespace tf {
 
+namespace {
+
+thread_local WriteWatch* t_scoped = nullptr;
+
+} // namespace
+
+WriteWatch::Scope::Scope(WriteWatch& watch) : m_outer(t_scoped) {
+    t_scoped = &watch;
+}
+
+WriteWatch::Scope::~Scope() {
+    t_scoped = m_outer;
+}
+
+void WriteWatch::temporaryCreated(int fd, const std::string& path) {
+    if (t_scoped != nullptr) {
+        t_scoped->watchTemporary(fd, path);
+    }
+}
+
+void WriteWatch::temporaryRenamed(const std::string& path) {
+    if (t_scoped != nullptr) {
+        t_scoped->renamed(path);
+    }
+}
+
 #if defined(__linux__)
 
 namespace {

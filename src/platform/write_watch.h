@@ -31,6 +31,19 @@ public:
     WriteWatch(const WriteWatch&) = delete;
     WriteWatch& operator=(const WriteWatch&) = delete;
 
+    // While a scope is alive, the next replacement of a file (replaceFile)
+    // that this thread makes is watched by the scope's watch.
+    class Scope {
+    public:
+        explicit Scope(WriteWatch& watch);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        WriteWatch* m_outer;
+    };
+
     // The temporary file `path` was just created and is open as `fd`, with
     // nothing written yet: watches it.
     void watchTemporary(int fd, const std::string& path);
@@ -38,6 +51,10 @@ public:
     void renamed(const std::string& path);
     // Whether the file still holds what was written, `now` being its stamp now.
     bool holds(const FileStamp& now);
+
+    // What replaceFile tells the watch of the thread's scope, if there is one.
+    static void temporaryCreated(int fd, const std::string& path);
+    static void temporaryRenamed(const std::string& path);
 
 private:
     int m_watch = -1;

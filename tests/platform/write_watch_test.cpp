@@ -24,11 +24,17 @@ namespace {
 using tf::FileStamp;
 using tf::WriteWatch;
 
+// Replaces the file with the watch set on the new one.
+std::string replaceWatched(const std::string& file, std::string_view bytes, WriteWatch& watch) {
+    const WriteWatch::Scope scope(watch);
+    return tf::replaceFile(file, bytes);
+}
+
 // Whether a watch could be had here at all (inotify present, not at its limit).
 bool watchesWork(const std::string& folder) {
     WriteWatch watch;
     const std::string file = folder + "/probe.rzf";
-    if (!tf::replaceFile(file, "probe", &watch).empty()) {
+    if (!replaceWatched(file, "probe", watch).empty()) {
         return false;
     }
     return watch.holds(tf::stampOf(file));
@@ -102,7 +108,7 @@ TEST_F(WriteWatchTest, VouchesForItsOwnWriteUntilTheFileIsTouched) {
     for (const Touch& t : touches) {
         SCOPED_TRACE(t.what);
         WriteWatch watch;
-        ASSERT_EQ(tf::replaceFile(m_file, "[s]\r\nk=1\r\n", &watch), "");
+        ASSERT_EQ(replaceWatched(m_file, "[s]\r\nk=1\r\n", watch), "");
         const FileStamp saved = tf::stampOf(m_file);
         EXPECT_TRUE(watch.holds(saved));
         t.touch(m_file);
@@ -120,8 +126,8 @@ TEST_F(WriteWatchTest, VouchesForNothingElse) {
     // A later replacement, even by this process, ends the earlier proof.
     WriteWatch first;
     WriteWatch second;
-    ASSERT_EQ(tf::replaceFile(m_file, "[s]\r\nk=1\r\n", &first), "");
-    ASSERT_EQ(tf::replaceFile(m_file, "[s]\r\nk=1\r\n", &second), "");
+    ASSERT_EQ(replaceWatched(m_file, "[s]\r\nk=1\r\n", first), "");
+    ASSERT_EQ(replaceWatched(m_file, "[s]\r\nk=1\r\n", second), "");
     EXPECT_FALSE(first.holds(tf::stampOf(m_file)));
 }
 
