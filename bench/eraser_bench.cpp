@@ -209,7 +209,7 @@ void BM_SaveGrowth(benchmark::State& st) {
             appendPlayer(s.defPlayers, PlayerRecord{40 + 60 * k, 160, "2", 0, 90, 0});
         }
         CurvePath cut = bench::busyPath(0, seq);
-        cut.pts.resize(100);
+        cut.pts.resize(250);
         appendCurve(s.offCurves, cut);
         for (int i = 0; i < 12; ++i) {
             const float k = static_cast<float>(i);
