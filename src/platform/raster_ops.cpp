@@ -64,54 +64,24 @@ struct Span {
     int dx, dy, sx, sy, w, h;
 };
 
-// The rows of one rectangle; the strides are in bytes.
-struct Rows {
-    uchar* d;
-    qsizetype dStride;
-    const uchar* s;
-    qsizetype sStride;
-    int w, h;
-};
-
-template <Op op> [[gnu::always_inline]] inline void blitRowsBody(const Rows& r) {
-    for (int j = 0; j < r.h; ++j) {
-        auto* __restrict d = reinterpret_cast<std::uint32_t*>(r.d + j * r.dStride);
-        const auto* __restrict p = reinterpret_cast<const std::uint32_t*>(r.s + j * r.sStride);
-        for (int i = 0; i < r.w; ++i) {
-            d[i] = apply<op>(d[i], p[i]);
-        }
+template <Op op>
+void blitRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict p, int n) {
+    for (int i = 0; i < n; ++i) {
+        d[i] = apply<op>(d[i], p[i]);
     }
 }
-
-// The same loop twice: for any x86-64, and in wider vectors for CPUs with
-// AVX2 (bit operations only, so both give the same pixels).
-template <Op op> void blitRowsPlain(const Rows& r) {
-    blitRowsBody<op>(r);
-}
-
-#if defined(__x86_64__) && defined(__GNUC__)
-template <Op op> [[gnu::target("avx2")]] void blitRowsAvx2(const Rows& r) {
-    blitRowsBody<op>(r);
-}
-#endif
 
 template <Op op> void blitRows(QImage& dst, const QImage& src, const Span& s) {
     // scanLine() checks for sharing on every call: take the bits once.
+    uchar* dBits = dst.bits();
     const qsizetype dStride = dst.bytesPerLine();
+    const uchar* sBits = src.constBits();
     const qsizetype sStride = src.bytesPerLine();
-    const Rows rows{dst.bits() + s.dy * dStride + s.dx * qsizetype{4},
-                    dStride,
-                    src.constBits() + s.sy * sStride + s.sx * qsizetype{4},
-                    sStride,
-                    s.w,
-                    s.h};
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (cpuHasAvx2()) {
-        blitRowsAvx2<op>(rows);
-        return;
+    for (int j = 0; j < s.h; ++j) {
+        auto* d = reinterpret_cast<std::uint32_t*>(dBits + (s.dy + j) * dStride) + s.dx;
+        const auto* p = reinterpret_cast<const std::uint32_t*>(sBits + (s.sy + j) * sStride) + s.sx;
+        blitRow<op>(d, p, s.w);
     }
-#endif
-    blitRowsPlain<op>(rows);
 }
 
 void blit(Op op, QImage& dst, const QImage& src, const Span& s) {

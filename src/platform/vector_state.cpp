@@ -27,14 +27,6 @@ bool hasAvx() {
 
 } // namespace
 
-bool cpuHasAvx2() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
-}
-
 void settleVectorState() {
     if (hasAvx()) {
         zeroUpperHalves();
@@ -44,10 +36,6 @@ void settleVectorState() {
 #else
 
 void settleVectorState() {}
-
-bool cpuHasAvx2() {
-    return false;
-}
 
 #endif
 

@@ -12,8 +12,4 @@ namespace tf {
 
 void settleVectorState();
 
-// Whether the CPU has AVX2 and the system lets programs use it: loops that
-// have a copy built for it pick that copy.
-bool cpuHasAvx2();
-
 } // namespace tf
