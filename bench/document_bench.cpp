@@ -5,6 +5,7 @@
 
 #include "bench_fixtures.h"
 #include "document/sequence_store.h"
+#include "platform/atomic_file.h"
 #include "platform/profile.h"
 #include "platform/scripted_services.h"
 
@@ -92,7 +93,7 @@ void BM_SaveFrameWrites(benchmark::State& st) {
     BigDrawing& d = BigDrawing::get();
     d.state.seqCurr = 50;
     d.scene = bigSequence(50);
-    const QFileInfo before(QString::fromStdString(d.state.drawingFile));
+    const FileStamp before = stampOf(d.state.drawingFile);
     for (auto _ : st) {
         moveAPlayer(d);
         if (!d.store->saveFrame(50, false)) {
@@ -100,8 +101,7 @@ void BM_SaveFrameWrites(benchmark::State& st) {
             break;
         }
     }
-    const QFileInfo after(QString::fromStdString(d.state.drawingFile));
-    if (after.lastModified() == before.lastModified() && st.iterations() > 0) {
+    if (stampOf(d.state.drawingFile) == before && st.iterations() > 0) {
         st.SkipWithError("nothing was written");
     }
     d.scene = bigSequence(50);
