@@ -223,13 +223,11 @@ void PictureSurface::print(const QString& text) {
     const QStringList lines = linesOf(text);
     const QPointF start = toPx(m_curX, m_curY);
     if (!m_image.isNull()) {
-        QPainter painter(&m_image);
-        detail::setAliased(painter);
-        painter.setFont(m_qfont);
-        painter.setPen(toQColor(m_fore));
+        const QString fontKey = m_qfont.key();
         double top = start.y();
         for (const QString& line : lines) {
-            painter.drawText(QPointF(start.x(), top + metrics.ascent()), line);
+            m_textInk.print(m_image, m_qfont, fontKey, line,
+                            QPointF(start.x(), top + metrics.ascent()), toPixel(m_fore));
             top += metrics.height();
         }
     }

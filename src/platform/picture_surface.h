@@ -13,6 +13,7 @@
 
 #include "platform/color.h"
 #include "platform/stroke_cache.h"
+#include "platform/text_ink.h"
 
 #include <QFont>
 #include <QImage>
@@ -206,6 +207,7 @@ private:
     double m_curX = 0;
     double m_curY = 0;
     detail::StrokeCache m_strokes;
+    detail::TextInk m_textInk;
 };
 
 } // namespace tf
