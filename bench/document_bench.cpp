@@ -5,6 +5,7 @@
 
 #include "bench_fixtures.h"
 #include "document/sequence_store.h"
+#include "platform/atomic_file.h"
 #include "platform/profile.h"
 #include "platform/scripted_services.h"
 
@@ -62,17 +63,51 @@ struct BigDrawing {
     }
 };
 
+// The Save button on the shown sequence as it stands in the file: every key is
+// built and compared with the file's, and nothing is written.
 void BM_SaveFrame(benchmark::State& st) {
     BigDrawing& d = BigDrawing::get();
     d.state.seqCurr = 50;
     d.scene = bigSequence(50);
     for (auto _ : st) {
-        benchmark::DoNotOptimize(d.store->saveFrame(50, false));
+        if (!d.store->saveFrame(50, false)) {
+            st.SkipWithError("the save failed");
+            break;
+        }
     }
     QFileInfo info(QString::fromStdString(d.state.drawingFile));
     st.counters["file_MB"] = static_cast<double>(info.size()) / 1e6;
 }
 BENCHMARK(BM_SaveFrame)->Unit(benchmark::kMillisecond);
+
+// Moves a player of the shown sequence by one pixel, one way and then back, so
+// that the next save has something to write.
+void moveAPlayer(BigDrawing& d) {
+    static float shift = 1;
+    d.scene.offPlayers[0].x += shift;
+    shift = -shift;
+}
+
+// The Save button after a player was moved: the file is replaced.
+void BM_SaveFrameWrites(benchmark::State& st) {
+    BigDrawing& d = BigDrawing::get();
+    d.state.seqCurr = 50;
+    d.scene = bigSequence(50);
+    const FileStamp before = stampOf(d.state.drawingFile);
+    for (auto _ : st) {
+        moveAPlayer(d);
+        if (!d.store->saveFrame(50, false)) {
+            st.SkipWithError("the save failed");
+            break;
+        }
+    }
+    if (stampOf(d.state.drawingFile) == before && st.iterations() > 0) {
+        st.SkipWithError("nothing was written");
+    }
+    d.scene = bigSequence(50);
+    d.store->saveFrame(50, false);
+}
+BENCHMARK(BM_SaveFrameWrites)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFrame(benchmark::State& st) {
     BigDrawing& d = BigDrawing::get();
@@ -80,26 +115,41 @@ void BM_LoadFrame(benchmark::State& st) {
         d.store->loadFrame(50);
         benchmark::DoNotOptimize(d.scene.offCurves.data());
     }
+    if (d.scene.offCurves.size() != 6 || d.scene.offCurves[0].pts.size() != 900) {
+        st.SkipWithError("the sequence did not load");
+    }
     st.counters["lines"] = static_cast<double>(d.scene.lines.size());
     st.counters["path_points"] = static_cast<double>(d.scene.offCurves[0].pts.size());
 }
 BENCHMARK(BM_LoadFrame)->Unit(benchmark::kMillisecond);
 
-// A load right after a save, as Save followed by Next does it: the file was
-// just replaced, so its times cannot yet vouch for a cached copy.
+// A load right after a save that wrote, as Save followed by Next does it: the
+// file was just replaced, so its times cannot yet vouch for a cached copy.
 void BM_LoadFrameAfterSave(benchmark::State& st) {
     BigDrawing& d = BigDrawing::get();
     d.state.seqCurr = 50;
+    d.scene = bigSequence(50);
     for (auto _ : st) {
         st.PauseTiming();
+        d.state.seqCurr = 50;
         d.scene = bigSequence(50);
-        d.store->saveFrame(50, false);
+        moveAPlayer(d);
+        const bool saved = d.store->saveFrame(50, false);
         st.ResumeTiming();
+        if (!saved) {
+            st.SkipWithError("the save failed");
+            break;
+        }
         d.store->loadFrame(49);
         benchmark::DoNotOptimize(d.scene.offCurves.data());
     }
+    if (d.scene.offCurves.size() != 6) {
+        st.SkipWithError("the sequence did not load");
+    }
+    d.scene = bigSequence(50);
+    d.store->saveFrame(50, false);
 }
-BENCHMARK(BM_LoadFrameAfterSave)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadFrameAfterSave)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_CountSequences(benchmark::State& st) {
     BigDrawing& d = BigDrawing::get();

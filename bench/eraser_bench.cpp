@@ -18,7 +18,11 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tf {
 namespace {
@@ -126,9 +130,13 @@ void BM_SaveWithAMove(benchmark::State& st) {
         d.scene.offPlayers[0].x += shift;
         shift = -shift;
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(d.store->saveFrame(kShown, false));
+        const bool saved = d.store->saveFrame(kShown, false);
         const auto end = std::chrono::steady_clock::now();
         st.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (!saved) {
+            st.SkipWithError("the save failed");
+            break;
+        }
         if (settle) {
             std::this_thread::sleep_for(std::chrono::milliseconds(30));
         }
@@ -141,10 +149,103 @@ BENCHMARK(BM_SaveWithAMove)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kM
 void BM_EraseMiss(benchmark::State& st) {
     BusyDrawing& d = BusyDrawing::get();
     for (auto _ : st) {
-        benchmark::DoNotOptimize(eraseObjectAt(*d.store, d.state, d.scene, d.measure, 350, 30));
+        if (eraseObjectAt(*d.store, d.state, d.scene, d.measure, 350, 30)) {
+            st.SkipWithError("the click erased something");
+            break;
+        }
     }
 }
 BENCHMARK(BM_EraseMiss)->Unit(benchmark::kMicrosecond);
+
+// The replace yardstick: what replacing a file of the busy drawing's size on
+// the same file system costs at the least (write, sync, rename, folder sync).
+void BM_ReplaceYardstick(benchmark::State& st) {
+    BusyDrawing& d = BusyDrawing::get();
+    const std::string target = d.dir.filePath(QStringLiteral("yardstick.rzf")).toStdString();
+    const std::string temporary = target + ".tmp";
+    const auto size =
+        static_cast<std::size_t>(QFileInfo(QString::fromStdString(d.state.drawingFile)).size());
+    const std::string bytes(size, 'x');
+    const int folder = ::open(d.dir.path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
+    for (auto _ : st) {
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        bool ok = fd >= 0 &&
+                  ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ok = ok && ::fsync(fd) == 0;
+        ok = fd >= 0 && ::close(fd) == 0 && ok;
+        ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0 && ::fsync(folder) == 0;
+        if (!ok) {
+            st.SkipWithError("the replacement failed");
+            break;
+        }
+    }
+    ::close(folder);
+    st.counters["file_MB"] = static_cast<double>(size) / 1e6;
+}
+BENCHMARK(BM_ReplaceYardstick)->Unit(benchmark::kMillisecond);
+
+// How a save that writes grows with the drawing: one player moved and the
+// sequence saved in a drawing of about 4 KB (one sequence: ten players, a
+// path and a few lines),
+// 1 MB (12 busy sequences) or 8 MB (100 busy sequences). Saves follow each
+// other at once, as a coach's quick saves do.
+void BM_SaveGrowth(benchmark::State& st) {
+    const int kilobytes = static_cast<int>(st.range(0));
+    const int sequences = kilobytes <= 4 ? 1 : kilobytes <= 1024 ? 12 : kSequences;
+    QTemporaryDir dir{QStringLiteral("/dev/shm/tactiform-bench-XXXXXX")};
+    DrawingState state;
+    SceneLists scene;
+    ScriptedServices services;
+    state.drawingFile = dir.filePath(QStringLiteral("growth.rzf")).toStdString();
+    SequenceStore store(state, scene, services);
+    const auto sequenceOf = [&](int seq) {
+        if (kilobytes > 4) {
+            return busySequence(seq);
+        }
+        SceneLists s;
+        for (int i = 0; i < 5; ++i) {
+            const float k = static_cast<float>(i);
+            appendPlayer(s.offPlayers, PlayerRecord{30 + 60 * k, 80, "1", 0, 90, 0});
+            appendPlayer(s.defPlayers, PlayerRecord{40 + 60 * k, 160, "2", 0, 90, 0});
+        }
+        CurvePath cut = bench::busyPath(0, seq);
+        cut.pts.resize(250);
+        appendCurve(s.offCurves, cut);
+        for (int i = 0; i < 12; ++i) {
+            const float k = static_cast<float>(i);
+            appendLine(s.lines, LineRecord{static_cast<std::uint8_t>(i % 5),
+                                           255,
+                                           false,
+                                           {{10 + k, 20}, {40 + k, 60}, {80, 90 + k}, {120, 30}}});
+        }
+        return s;
+    };
+    for (int seq = 1; seq <= sequences; ++seq) {
+        state.seqCurr = seq;
+        scene = sequenceOf(seq);
+        if (!store.saveFrame(seq, false)) {
+            st.SkipWithError("the drawing could not be made");
+            return;
+        }
+    }
+    float shift = 1;
+    for (auto _ : st) {
+        scene.offPlayers[0].x += shift;
+        shift = -shift;
+        if (!store.saveFrame(state.seqCurr, false)) {
+            st.SkipWithError("the save failed");
+            break;
+        }
+    }
+    st.counters["file_KB"] =
+        static_cast<double>(QFileInfo(QString::fromStdString(state.drawingFile)).size()) / 1024;
+}
+BENCHMARK(BM_SaveGrowth)
+    ->ArgName("KB")
+    ->Arg(4)
+    ->Arg(1024)
+    ->Arg(8192)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tf

@@ -15,10 +15,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -104,6 +106,25 @@ void BM_PreviewOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewOpen)->Unit(benchmark::kMillisecond);
 
+// The pages of a PDF file: its page objects ("/Type /Page", not "/Pages");
+// -1 when it is no finished PDF file.
+int pdfPageCount(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray bytes = file.readAll();
+    if (!bytes.startsWith("%PDF") || !bytes.trimmed().endsWith("%%EOF")) {
+        return -1;
+    }
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    int count = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(bytes)); it.hasNext(); it.next()) {
+        ++count;
+    }
+    return count;
+}
+
 void BM_PrintAllPagesToPdf(benchmark::State& state) {
     Printout& p = printout();
     const QString pdf = p.dir.filePath("out.pdf");
@@ -112,9 +133,23 @@ void BM_PrintAllPagesToPdf(benchmark::State& state) {
     printer.setOutputFileName(pdf);
     for (auto _ : state) {
         QtPrinterTarget target(printer, true);
-        p.commands->layout().printPages(target, false, 1, 25);
+        try {
+            p.commands->layout().printPages(target, false, 1, 25);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
         target.finish();
+        if (target.documents() != 1 || printer.printerState() == QPrinter::Error) {
+            state.SkipWithError("the document was not finished");
+            break;
+        }
     }
+    const int pages = pdfPageCount(pdf);
+    if (pages != 25) {
+        state.SkipWithError(("the PDF has " + std::to_string(pages) + " pages, not 25").c_str());
+    }
+    state.counters["pages"] = pages;
     state.counters["MB"] = static_cast<double>(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
     if (const char* keep = std::getenv("TACTIFORM_KEEP_PDF")) {
         QFile::remove(QString::fromLocal8Bit(keep));

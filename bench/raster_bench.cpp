@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -56,16 +57,59 @@ void BM_BitBltOneBitMask(benchmark::State& state) {
 }
 BENCHMARK(BM_BitBltOneBitMask);
 
-// The court's line art over the whole canvas.
+// The court's line art over the whole canvas, on images Qt filled.
 void BM_BitBltWholeCanvas(benchmark::State& state) {
     PictureSurface canvas(530, 290, rgb(200, 170, 120));
     QImage art(530, 290, QImage::Format_RGB32);
     art.fill(0xFFFFFFFFu);
     for (auto _ : state) {
-        BitBlt(canvas, 0, 0, 530, 290, art, 0, 0, SRCAND);
+        if (!BitBlt(canvas, 0, 0, 530, 290, art, 0, 0, SRCAND)) {
+            state.SkipWithError("blit refused");
+            break;
+        }
     }
+    benchmark::DoNotOptimize(canvas.image().constBits());
 }
 BENCHMARK(BM_BitBltWholeCanvas);
+
+// The blit yardstick: the same AND loop over two plain 361 x 330 buffers that
+// no Qt routine touched, with the vector registers settled: what memory and
+// the loop allow on this machine.
+__attribute__((noinline)) void andRows(std::uint32_t* __restrict d,
+                                       const std::uint32_t* __restrict s, int n) {
+    for (int i = 0; i < n; ++i) {
+        d[i] = (d[i] & s[i]) | 0xFF000000u;
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx"), noinline)) void zeroUpper() {
+    __builtin_ia32_vzeroupper();
+}
+#endif
+
+void BM_BlitYardstick(benchmark::State& state) {
+    constexpr int kPixels = 361 * 330;
+    std::vector<std::uint32_t> canvas(kPixels);
+    std::vector<std::uint32_t> art(kPixels);
+    for (int i = 0; i < kPixels; ++i) {
+        canvas[static_cast<std::size_t>(i)] = 0xFF2E8B57u;
+        art[static_cast<std::size_t>(i)] = 0xFFFFFFFFu;
+    }
+    for (auto _ : state) {
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (__builtin_cpu_supports("avx")) {
+            zeroUpper();
+        }
+#endif
+        andRows(canvas.data(), art.data(), kPixels);
+        benchmark::DoNotOptimize(canvas.data());
+    }
+    if (canvas[0] != 0xFF2E8B57u) {
+        state.SkipWithError("the AND changed a pixel");
+    }
+}
+BENCHMARK(BM_BlitYardstick);
 
 void BM_StretchBltPreviewHalf(benchmark::State& state) {
     PictureSurface page(794, 1123);

@@ -176,6 +176,42 @@ void BM_RedrawPlain(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawPlain)->Unit(benchmark::kMicrosecond);
 
+// How a repaint grows with the lines: the plain sequence with 10, 100 or 1000
+// lines of every style, straight and curved, at line width 2.
+void BM_RedrawLines(benchmark::State& state) {
+    Board b;
+    plainSequence(b);
+    b.drawing.lineWidth = 2;
+    const int count = static_cast<int>(state.range(0));
+    b.scene.lines.clear();
+    for (int i = 0; i < count; ++i) {
+        LineRecord l;
+        l.kind = static_cast<std::uint8_t>(i % 5);
+        l.curved = i % 2 == 1;
+        l.color = i % 3 == 0 ? rgb(0, 0, 0) : rgb(255, 255, 255);
+        const float x = 10 + static_cast<float>((i * 7) % 300);
+        const float y = 20 + static_cast<float>((i * 13) % 100);
+        l.pts = {{x, y}, {x + 40, y + 60}, {x + 10, y + 120}, {x + 60, y + 200}};
+        b.scene.lines.push_back(l);
+    }
+    const QImage courtOnly = [&] {
+        LineList none;
+        std::swap(none, b.scene.lines);
+        b.painter.redrawPic(0, 0);
+        std::swap(none, b.scene.lines);
+        return b.canvas.snapshot();
+    }();
+    for (auto _ : state) {
+        b.painter.redrawPic(0, 0);
+        benchmark::DoNotOptimize(b.canvas.image().constBits());
+    }
+    if (b.canvas.image() == courtOnly || !b.services.messages().empty()) {
+        state.SkipWithError("the lines were not painted");
+    }
+    state.counters["lines"] = count;
+}
+BENCHMARK(BM_RedrawLines)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 // The busy sequence's layers one by one (the court stays from the set-up).
 void BM_BusyLayer(benchmark::State& state) {
     Board b;

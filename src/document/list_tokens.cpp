@@ -164,16 +164,24 @@ std::uint8_t toByteField(double v) {
     return static_cast<std::uint8_t>(r);
 }
 
-std::string formatFloat(float v) {
+void appendFloat(std::string& out, float v) {
     if (!std::isfinite(v)) {
-        return "0";
+        out += '0';
+        return;
     }
     char buffer[64];
     auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
     if (ec != std::errc()) {
-        return "0";
+        out += '0';
+        return;
     }
-    return std::string(buffer, ptr);
+    out.append(buffer, ptr);
+}
+
+std::string formatFloat(float v) {
+    std::string text;
+    appendFloat(text, v);
+    return text;
 }
 
 std::string formatInt(long long v) {

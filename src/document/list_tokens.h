@@ -40,6 +40,8 @@ std::uint8_t toByteField(double v);  // rounded, clamped to 0..255
 // decimal with "." as decimal mark and no exponent ("127", "10.25",
 // "-0.1"); infinities and NaN are written as "0".
 std::string formatFloat(float v);
+// The same text added to the end of `out`.
+void appendFloat(std::string& out, float v);
 std::string formatInt(long long v);
 inline const char* formatFlag(bool v) {
     return v ? "1" : "0";

@@ -24,8 +24,10 @@ std::string pointsValue(const std::vector<Point>& pts) {
     std::string value;
     value.reserve(pts.size() * 10);
     for (const Point& p : pts) {
-        appendField(value, formatFloat(p.x));
-        appendField(value, formatFloat(p.y));
+        appendFloat(value, p.x);
+        value += ',';
+        appendFloat(value, p.y);
+        value += ',';
     }
     return value;
 }

@@ -1,6 +1,7 @@
 #include "gx/gx.h"
 
 #include "gx/label_text.h"
+#include "platform/vector_state.h"
 
 #include <QPainter>
 
@@ -8,6 +9,8 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <functional>
+#include <unordered_map>
 
 namespace tf::gx {
 
@@ -121,6 +124,35 @@ CellRows turned(const CellRows& rows, int quarter) {
     return out;
 }
 
+// The turned rows of a stencil, remembered: a repaint paints the same few
+// stencils at the same few angles again and again. An image's cache key
+// changes with every change of its pixels, so a remembered entry can only
+// stand for the very pixels it was made from.
+CellRows turnedStencil(const QImage& stencil, int quarter) {
+    // The program's stencils at their four turns are 216; past that many the
+    // remembered ones are dropped.
+    constexpr std::size_t kMostEntries = 256;
+    struct Key {
+        qint64 image;
+        int quarter;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<qint64>()(k.image) * 4 + static_cast<std::size_t>(k.quarter);
+        }
+    };
+    thread_local std::unordered_map<Key, CellRows, KeyHash> entries;
+    const Key key{stencil.cacheKey(), quarter};
+    if (const auto found = entries.find(key); found != entries.end()) {
+        return found->second;
+    }
+    if (entries.size() == kMostEntries) {
+        entries.clear();
+    }
+    return entries.emplace(key, turned(whiteRows(stencil), quarter)).first->second;
+}
+
 } // namespace
 
 Result drawPlayerC(PictureSurface* canvas, PictureSurface* mask, PictureSurface* image,
@@ -137,6 +169,7 @@ Result drawPlayerC(PictureSurface* canvas, PictureSurface* mask, PictureSurface*
     }
     QImage& m = writable(*mask);
     QImage& p = writable(*image);
+    settleVectorState();
     const QRgb discColour = toPixel(fill);
     for (int yy = 0; yy < kTokenCell; ++yy) {
         QRgb* ml = reinterpret_cast<QRgb*>(m.scanLine(yy));
@@ -154,6 +187,7 @@ Result drawPlayerC(PictureSurface* canvas, PictureSurface* mask, PictureSurface*
     text.fill(discColour);
     drawCentredLabel(text, decodeLabel(label, charset),
                      QPointF(kDiscCentre + 0.5, kDiscCentre + 0.5), toPixel(labelColour));
+    settleVectorState();
     for (int yy = 0; yy < kTokenCell; ++yy) {
         const QRgb* tl = reinterpret_cast<const QRgb*>(text.constScanLine(yy));
         QRgb* pl = reinterpret_cast<QRgb*>(p.scanLine(yy));
@@ -182,10 +216,11 @@ Result drawBodyC(PictureSurface* canvas, const QImage* skinStencil, const QImage
     const QRgb teamPx = toPixel(team);
     const std::int64_t left = x;
     const std::int64_t top = y;
+    settleVectorState();
 
-    const CellRows skinWhite = turned(whiteRows(*skinStencil), quarter);
-    const CellRows shirtWhite = turned(whiteRows(*shirtStencil), quarter);
-    const CellRows outside = turned(whiteRows(*figureMask), quarter);
+    const CellRows skinWhite = turnedStencil(*skinStencil, quarter);
+    const CellRows shirtWhite = turnedStencil(*shirtStencil, quarter);
+    const CellRows outside = turnedStencil(*figureMask, quarter);
 
     // The cell's columns that fall on the canvas.
     const std::int64_t firstColumn = std::clamp<std::int64_t>(-left, 0, kBodyCell);

@@ -1,11 +1,13 @@
 #include "gx/label_text.h"
 
 #include "platform/codepage.h"
+#include "platform/text_ink.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
+#include <QHash>
 
 #include <cmath>
+#include <mutex>
 
 namespace tf::gx {
 
@@ -28,16 +30,31 @@ void drawCentredLabel(QImage& target, const QString& label, QPointF centre, QRgb
     if (label.isEmpty()) {
         return;
     }
-    const QFont font = labelFont();
-    const QRectF ink = QFontMetricsF(font).tightBoundingRect(label);
-    const double x = std::round(centre.x() - (ink.left() + ink.width() / 2.0));
-    const double y = std::round(centre.y() - (ink.top() + ink.height() / 2.0));
-    QPainter painter(&target);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(colour));
-    painter.drawText(QPointF(x, y), label);
+    // A drawing has a few dozen labels: their ink boxes and pixels are worked
+    // out once each. Kept for the life of the process: a font must not outlive
+    // the application object, as a static one would at exit.
+    struct Labels {
+        std::mutex mutex;
+        QFont font = labelFont();
+        QString fontKey = font.key();
+        QHash<QString, QRectF> inkBoxes;
+        detail::TextInk ink;
+    };
+    static Labels* const kept = new Labels;
+    Labels& labels = *kept;
+    const std::lock_guard lock(labels.mutex);
+    constexpr qsizetype kMostLabels = 1024;
+    auto box = labels.inkBoxes.constFind(label);
+    if (box == labels.inkBoxes.constEnd()) {
+        if (labels.inkBoxes.size() >= kMostLabels) {
+            labels.inkBoxes.clear();
+            labels.ink.clear();
+        }
+        box = labels.inkBoxes.insert(label, QFontMetricsF(labels.font).tightBoundingRect(label));
+    }
+    const double x = std::round(centre.x() - (box->left() + box->width() / 2.0));
+    const double y = std::round(centre.y() - (box->top() + box->height() / 2.0));
+    labels.ink.print(target, labels.font, labels.fontKey, label, QPointF(x, y), colour);
 }
 
 } // namespace tf::gx

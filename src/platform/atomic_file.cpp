@@ -1,5 +1,7 @@
 #include "platform/atomic_file.h"
 
+#include "platform/write_watch.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -387,6 +389,7 @@ std::string replaceFile(const std::string& path, std::string_view bytes, LinkHan
     if (fd < 0) {
         return errorText(errno);
     }
+    WriteWatch::temporaryCreated(fd, temporary.string());
     const auto fail = [&](int error) {
         ::close(fd);
         ::unlink(temporary.c_str());
@@ -422,6 +425,7 @@ std::string replaceFile(const std::string& path, std::string_view bytes, LinkHan
         ::unlink(temporary.c_str());
         return errorText(error);
     }
+    WriteWatch::temporaryRenamed(target.string());
     settleFolder(folder, target);
     return {};
 }

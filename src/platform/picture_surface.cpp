@@ -1,6 +1,7 @@
 #include "platform/picture_surface.h"
 
 #include "platform/surface_pen.h"
+#include "platform/vector_state.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -133,6 +134,7 @@ void PictureSurface::clear() {
         m_image = m_image.convertToFormat(QImage::Format_RGB32);
     }
     m_image.fill(toPixel(m_back));
+    settleVectorState();
     if (m_picture.isNull()) {
         return;
     }
@@ -145,9 +147,43 @@ void PictureSurface::clear() {
     }
 }
 
+bool PictureSurface::clearTo(const QImage& ready) {
+    if (m_image.isNull() || ready.size() != m_image.size() ||
+        ready.format() != QImage::Format_RGB32) {
+        return false;
+    }
+    if (m_image.format() != QImage::Format_RGB32) {
+        m_image = m_image.convertToFormat(QImage::Format_RGB32);
+    }
+    m_curX = 0;
+    m_curY = 0;
+    // scanLine() checks for sharing on every call: take the bits once.
+    uchar* to = m_image.bits();
+    const uchar* from = ready.constBits();
+    const auto rowBytes = static_cast<std::size_t>(m_image.width()) * sizeof(quint32);
+    for (int y = 0; y < m_image.height(); ++y) {
+        std::memcpy(to + y * m_image.bytesPerLine(), from + y * ready.bytesPerLine(), rowBytes);
+    }
+    return true;
+}
+
 void PictureSurface::fontChanged() {
+    // The character set selects nothing in the QFont.
+    const auto known = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const FontEntry& e) {
+        return e.font.name == m_font.name && e.font.size == m_font.size &&
+               e.font.bold == m_font.bold && e.font.italic == m_font.italic &&
+               e.font.underline == m_font.underline && e.font.strikethrough == m_font.strikethrough;
+    });
+    if (known != m_fonts.end()) {
+        m_qfont = known->qfont;
+        return;
+    }
     m_qfont = toQFont(m_font);
     m_qfont.setStyleStrategy(QFont::NoAntialias);
+    if (m_fonts.size() == kMostFonts) {
+        m_fonts.erase(m_fonts.begin());
+    }
+    m_fonts.push_back(FontEntry{m_font, m_qfont});
 }
 
 void PictureSurface::setFont(const SurfaceFont& f) {
@@ -187,13 +223,11 @@ void PictureSurface::print(const QString& text) {
     const QStringList lines = linesOf(text);
     const QPointF start = toPx(m_curX, m_curY);
     if (!m_image.isNull()) {
-        QPainter painter(&m_image);
-        detail::setAliased(painter);
-        painter.setFont(m_qfont);
-        painter.setPen(toQColor(m_fore));
+        const QString fontKey = m_qfont.key();
         double top = start.y();
         for (const QString& line : lines) {
-            painter.drawText(QPointF(start.x(), top + metrics.ascent()), line);
+            m_textInk.print(m_image, m_qfont, fontKey, line,
+                            QPointF(start.x(), top + metrics.ascent()), toPixel(m_fore));
             top += metrics.height();
         }
     }

@@ -13,6 +13,7 @@
 
 #include "platform/color.h"
 #include "platform/stroke_cache.h"
+#include "platform/text_ink.h"
 
 #include <QFont>
 #include <QImage>
@@ -121,6 +122,11 @@ public:
     // Clears to the background colour, then paints the background picture at
     // (0, 0); the current position goes back to (0, 0).
     void clear();
+    // Clears to a ready picture of the whole surface instead (a cleared
+    // surface with whatever was painted on it, kept from earlier): its pixels
+    // are copied in and the current position goes back to (0, 0). False, with
+    // nothing changed, when the picture is not 32-bit RGB of the surface's size.
+    bool clearTo(const QImage& ready);
 
     // A straight line in the given colour (foreground colour when none) with the
     // current pen width and style; the current position moves to the end.
@@ -177,7 +183,17 @@ private:
     QPointF toPx(double x, double y) const;
     void fontChanged();
 
+    // The fonts last set: texts switch between a few fonts on every repaint,
+    // and a font built afresh costs more than its text (a kept one also keeps
+    // the glyphs it has looked up).
+    struct FontEntry {
+        SurfaceFont font;
+        QFont qfont;
+    };
+    static constexpr std::size_t kMostFonts = 16;
+
     QFont m_qfont;
+    std::vector<FontEntry> m_fonts; // the most recently built last
     QImage m_image;
     QImage m_picture;
     ScaleMode m_scale = ScaleMode::Pixels;
@@ -191,6 +207,7 @@ private:
     double m_curX = 0;
     double m_curY = 0;
     detail::StrokeCache m_strokes;
+    detail::TextInk m_textInk;
 };
 
 } // namespace tf

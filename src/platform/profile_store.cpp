@@ -12,8 +12,15 @@ namespace {
 
 constexpr std::size_t kMaxEntries = 8;
 
+// One pass that looks for either byte (find_first_of would search the set
+// once per byte), with no early exit so that it runs as vector code: values
+// of long paths are tens of kilobytes and hold no line break.
 bool hasLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
+    unsigned char found = 0;
+    for (const char c : text) {
+        found |= static_cast<unsigned char>((c == '\r') | (c == '\n'));
+    }
+    return found != 0;
 }
 
 } // namespace
@@ -63,13 +70,13 @@ std::optional<Edit> makeEdit(std::string_view section, const std::optional<std::
             error = "A key name cannot start or end with a tab or a vertical tab.";
             return std::nullopt;
         }
-        edit.key = std::string(name);
+        edit.key = name;
         if (value) {
             if (hasLineBreak(*value)) {
                 error = "A value holds a line break.";
                 return std::nullopt;
             }
-            edit.value = std::string(*value);
+            edit.value = *value;
         }
     }
     return edit;
@@ -85,10 +92,13 @@ ProfileStore::Entry* ProfileStore::current(const std::string& path, std::string&
     const auto found = m_entries.find(path);
     int statError = 0;
     const FileStamp stamp = stampOf(path, &statError);
-    if (found != m_entries.end() && stamp.size >= 0 && found->second.settled &&
-        found->second.stamp == stamp) {
+    if (found != m_entries.end() && stamp.size >= 0 && found->second.stamp == stamp &&
+        (found->second.settled || (found->second.written && found->second.written->holds(stamp)))) {
         found->second.lastUse = ++m_uses;
         return &found->second;
+    }
+    if (found != m_entries.end()) {
+        found->second.written.reset(); // it could not vouch: the bytes decide
     }
     FileRead file = readWholeFile(path);
     if (file.status != FileRead::Status::Ok) {
@@ -190,6 +200,8 @@ std::string ProfileStore::modify(const std::string& path, const std::vector<Edit
     if (!hooks.rewrite) {
         bytes = text->bytes();
     }
+    auto written = std::make_unique<WriteWatch>();
+    const WriteWatch::Scope watched(*written);
     if (std::string reason = replaceFile(path, bytes); !reason.empty()) {
         // The parsed text was edited in place and no longer matches the file.
         m_entries.erase(path);
@@ -200,9 +212,10 @@ std::string ProfileStore::modify(const std::string& path, const std::vector<Edit
         stored.text = std::move(created);
     }
     // The file is new, so its times cannot yet vouch for it: the next read
-    // compares the bytes.
+    // compares the bytes, unless the watch vouches for them.
     stored.stamp = stampOf(path);
     stored.settled = false;
+    stored.written = std::move(written);
     stored.bytes = std::move(bytes);
     stored.lastUse = ++m_uses;
     if (hooks.rewrite || stored.text->editedBytes() > stored.bytes.size() / 2 + 65536) {

@@ -2,11 +2,13 @@
 // The one place where profile files are read and written. It keeps the parsed
 // text of a few recently used files and checks it against the file on every
 // call (identity, size, times in nanoseconds, and the bytes themselves while
-// the file is so new that its times could miss a change), so a caller always
-// sees the file as it is on disk now.
+// the file is so new that its times could miss a change, unless this process
+// wrote it and a watch on it proves nothing else touched it since), so a
+// caller always sees the file as it is on disk now.
 
 #include "platform/atomic_file.h"
 #include "platform/profile_text.h"
+#include "platform/write_watch.h"
 
 #include <functional>
 #include <memory>
@@ -19,11 +21,13 @@
 namespace tf::profile {
 
 // One write: no key deletes the section, no value deletes the key. Names are
-// trimmed of spaces and checked by makeEdit.
+// trimmed of spaces and checked by makeEdit. The texts are views of the
+// caller's strings (a value can be tens of kilobytes), which must stay alive
+// until the edit is applied.
 struct Edit {
-    std::string section;
-    std::optional<std::string> key;
-    std::optional<std::string> value;
+    std::string_view section;
+    std::optional<std::string_view> key;
+    std::optional<std::string_view> value;
 };
 
 // Builds an edit from a caller's arguments; the text says why it cannot be
@@ -69,6 +73,8 @@ private:
         std::string bytes; // the file's content that text stands for
         FileStamp stamp;
         bool settled = false;
+        // Set when this process wrote the file: vouches for it while it holds.
+        std::unique_ptr<WriteWatch> written;
         unsigned long long lastUse = 0;
     };
 

@@ -1,5 +1,7 @@
 #include "platform/raster_ops.h"
 
+#include "platform/vector_state.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -83,6 +85,7 @@ template <Op op> void blitRows(QImage& dst, const QImage& src, const Span& s) {
 }
 
 void blit(Op op, QImage& dst, const QImage& src, const Span& s) {
+    settleVectorState();
     switch (op) {
     case Op::Copy:
         blitRows<Op::Copy>(dst, src, s);
@@ -180,6 +183,7 @@ void stretchRows(QImage& dst, const QImage& src, const AxisMap& xs, const AxisMa
 }
 
 void stretch(Op op, QImage& dst, const QImage& src, const AxisMap& xs, const AxisMap& ys) {
+    settleVectorState();
     switch (op) {
     case Op::Copy:
         stretchRows<Op::Copy>(dst, src, xs, ys);

@@ -1,5 +1,7 @@
 #include "platform/round_pen_raster.h"
 
+#include "platform/vector_state.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -94,6 +96,30 @@ double cross(double ax, double ay, double bx, double by) {
     return ax * by - ay * bx;
 }
 
+// The pixels 0 to count - 1 whose sample (index + 0.5 - kNudge) lies strictly
+// between lo and hi: from floor(lo - 0.5 + kNudge) + 1 to
+// ceil(hi - 0.5 + kNudge) - 1, kept within the image. Worked out in integers:
+// the library's floor and ceil cost more than the rest of a short span.
+struct PixelRange {
+    int first = 0;
+    int last = -1;
+};
+
+PixelRange pixelsBetween(double lo, double hi, int count) {
+    if (!(lo < hi)) {
+        return {};
+    }
+    // Bounds further out than one pixel beyond the image give the same range.
+    const double limit = count + 1.0;
+    const double from = std::clamp(lo - 0.5 + kNudge, -2.0, limit);
+    const double to = std::clamp(hi - 0.5 + kNudge, -2.0, limit);
+    const int fromWhole = static_cast<int>(from); // toward zero
+    const int toWhole = static_cast<int>(to);
+    const int floorFrom = fromWhole - (from < fromWhole ? 1 : 0);
+    const int ceilTo = toWhole + (to > toWhole ? 1 : 0);
+    return {std::max(floorFrom + 1, 0), std::min(ceilTo - 1, count - 1)};
+}
+
 } // namespace
 
 bool hasWideRoundPen(const PictureSurface& surface) {
@@ -111,6 +137,7 @@ RoundPenRaster::RoundPenRaster(QImage& image, int penWidth) : m_half(penWidth / 
     m_stride = image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t));
     m_width = image.width();
     m_height = image.height();
+    settleVectorState();
 }
 
 double RoundPenRaster::sampleOf(int index) {
@@ -118,22 +145,20 @@ double RoundPenRaster::sampleOf(int index) {
 }
 
 RoundPenRaster::Rows RoundPenRaster::rowsBetween(double top, double bottom) const {
-    const double first = std::max(std::floor(top - 0.5 + kNudge) + 1, 0.0);
-    const double last = std::min(std::ceil(bottom - 0.5 + kNudge) - 1, m_height - 1.0);
-    if (m_bits == nullptr || !(first <= last)) {
+    const PixelRange rows = pixelsBetween(top, bottom, m_height);
+    if (m_bits == nullptr || rows.first > rows.last) {
         return {};
     }
-    return {static_cast<int>(first), static_cast<int>(last)};
+    return {rows.first, rows.last};
 }
 
 void RoundPenRaster::span(int row, double lo, double hi, std::uint32_t pixel) const {
-    const double first = std::max(std::floor(lo - 0.5 + kNudge) + 1, 0.0);
-    const double last = std::min(std::ceil(hi - 0.5 + kNudge) - 1, m_width - 1.0);
-    if (!(first <= last)) {
+    const PixelRange columns = pixelsBetween(lo, hi, m_width);
+    if (columns.first > columns.last) {
         return;
     }
     std::uint32_t* line = m_bits + row * m_stride;
-    std::fill(line + static_cast<int>(first), line + static_cast<int>(last) + 1, pixel);
+    std::fill(line + columns.first, line + columns.last + 1, pixel);
 }
 
 void RoundPenRaster::segment(QPointF a, QPointF b, std::uint32_t pixel) const {
@@ -205,12 +230,8 @@ void RoundPenRaster::arc(QPointF centre, double radius, double start, double swe
         const double xi = innerRest > 0 ? std::sqrt(innerRest) : -kInf;
         std::uint32_t* line = m_bits + row * m_stride;
         const auto ringPiece = [&](double lo, double hi) {
-            const double first = std::max(std::floor(lo - 0.5 + kNudge) + 1, 0.0);
-            const double last = std::min(std::ceil(hi - 0.5 + kNudge) - 1, m_width - 1.0);
-            if (!(first <= last)) {
-                return;
-            }
-            for (int x = static_cast<int>(first); x <= static_cast<int>(last); ++x) {
+            const PixelRange columns = pixelsBetween(lo, hi, m_width);
+            for (int x = columns.first; x <= columns.last; ++x) {
                 if (onArc(sampleOf(x) - centre.x(), -dy)) {
                     line[x] = pixel;
                 }

@@ -1,6 +1,7 @@
 #include "platform/stroke_cache.h"
 
 #include "platform/surface_pen.h"
+#include "platform/vector_state.h"
 
 #include <QPainter>
 
@@ -84,17 +85,16 @@ void StrokeCache::clear() {
     m_shapes.clear();
 }
 
-bool StrokeCache::paint(QImage& image, const Key& key, const QRectF& bounds, const QPen& pen,
-                        bool filled, std::uint32_t penPixel, std::uint32_t fillPixel,
-                        const std::function<void(QPainter&)>& draw) {
+std::optional<QRect> StrokeCache::prepare(const QImage& image, const Key& key,
+                                          const QRectF& bounds) {
     if (!key.fits() || image.isNull() || image.format() != QImage::Format_RGB32 ||
         static_cast<long long>(image.width()) * image.height() > kMostImagePixels ||
         !bounds.isValid()) {
-        return false;
+        return std::nullopt;
     }
     const QRect area = bounds.toAlignedRect() & image.rect();
     if (static_cast<long long>(area.width()) * area.height() > kMostPixels) {
-        return false;
+        return std::nullopt;
     }
     if (image.size() != m_size || !m_scratch) {
         m_shapes.clear();
@@ -103,26 +103,62 @@ bool StrokeCache::paint(QImage& image, const Key& key, const QRectF& bounds, con
         m_scratch.reset();
         m_scratch = std::make_unique<Scratch>(m_size);
     }
-    auto found = m_shapes.find(key);
-    if (found == m_shapes.end()) {
-        if (m_shapes.size() >= kMostShapes) {
-            m_shapes.clear();
-        }
-        found = m_shapes.emplace(key, record(area, pen, filled, draw)).first;
+    if (m_shapes.size() >= kMostShapes && m_shapes.find(key) == m_shapes.end()) {
+        m_shapes.clear();
     }
+    return area;
+}
+
+void StrokeCache::replay(QImage& image, const Shape& shape, std::uint32_t penPixel,
+                         std::uint32_t fillPixel) const {
+    settleVectorState(); // the painter of a new shape may have left it unsettled
     auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
-    const Shape& shape = found->second;
     for (std::size_t i = 0; i < shape.pixels.size(); ++i) {
         bits[shape.pixels[i]] = i < shape.insideCount ? fillPixel : penPixel;
     }
+}
+
+bool StrokeCache::paint(QImage& image, const Key& key, const QRectF& bounds, const QPen& pen,
+                        bool filled, std::uint32_t penPixel, std::uint32_t fillPixel,
+                        const std::function<void(QPainter&)>& draw) {
+    const std::optional<QRect> area = prepare(image, key, bounds);
+    if (!area) {
+        return false;
+    }
+    auto found = m_shapes.find(key);
+    if (found == m_shapes.end()) {
+        found = m_shapes.emplace(key, record(*area, pen, filled, draw)).first;
+    }
+    replay(image, found->second, penPixel, fillPixel);
+    return true;
+}
+
+bool StrokeCache::paintRaster(
+    QImage& image, const Key& key, const QRectF& bounds, std::uint32_t pixel,
+    const std::function<void(QImage& scratch, std::uint32_t ink)>& raster) {
+    const std::optional<QRect> area = prepare(image, key, bounds);
+    if (!area) {
+        return false;
+    }
+    auto found = m_shapes.find(key);
+    if (found == m_shapes.end()) {
+        Shape shape;
+        if (!area->isEmpty()) {
+            // The scratch image is written directly, as the shape's own
+            // painter would write the image; its kept painter reads nothing.
+            raster(m_scratch->image, kOutline);
+            shape = collect(*area);
+        }
+        found = m_shapes.emplace(key, std::move(shape)).first;
+    }
+    replay(image, found->second, pixel, pixel);
     return true;
 }
 
 StrokeCache::Shape StrokeCache::record(const QRect& area, const QPen& pen, bool filled,
                                        const std::function<void(QPainter&)>& draw) {
-    Shape shape;
     if (area.isEmpty()) {
-        return shape;
+        return {};
     }
     QPainter& painter = m_scratch->painter;
     QPen scratchPen = pen;
@@ -130,6 +166,11 @@ StrokeCache::Shape StrokeCache::record(const QRect& area, const QPen& pen, bool 
     painter.setPen(scratchPen);
     painter.setBrush(filled ? QBrush(QColor::fromRgb(kInside)) : QBrush(Qt::NoBrush));
     draw(painter);
+    return collect(area);
+}
+
+StrokeCache::Shape StrokeCache::collect(const QRect& area) {
+    Shape shape;
     // Every pixel the shape covered lies in `area`; it goes back to empty for
     // the next shape. The painter writes straight into the image's memory,
     // which constBits() reads without detaching it from the painter.

@@ -19,6 +19,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +75,12 @@ public:
                std::uint32_t penPixel, std::uint32_t fillPixel,
                const std::function<void(QPainter&)>& draw);
 
+    // The same for a shape that `raster` paints straight into an image of the
+    // same size (the wide pens' shapes): it gets the scratch image and the
+    // colour to paint in, and must paint nothing outside `bounds`.
+    bool paintRaster(QImage& image, const Key& key, const QRectF& bounds, std::uint32_t pixel,
+                     const std::function<void(QImage& scratch, std::uint32_t ink)>& raster);
+
     void clear();
     std::size_t size() const { return m_shapes.size(); }
 
@@ -90,6 +97,14 @@ private:
 
     Shape record(const QRect& area, const QPen& pen, bool filled,
                  const std::function<void(QPainter&)>& draw);
+    // What the scratch image holds in `area` after a shape was drawn on it;
+    // the area is left empty again.
+    Shape collect(const QRect& area);
+    // The area a shape of these bounds covers on `image`, with the scratch
+    // image made ready for it; none when it is not to be remembered.
+    std::optional<QRect> prepare(const QImage& image, const Key& key, const QRectF& bounds);
+    void replay(QImage& image, const Shape& shape, std::uint32_t penPixel,
+                std::uint32_t fillPixel) const;
 
     // The image new shapes are drawn on, with a painter kept open on it (its
     // set-up costs more than a small shape): held apart so that the painter's

@@ -5,6 +5,7 @@
 #include "platform/round_pen_raster.h"
 #include "platform/rounding.h"
 #include "platform/surface_pen.h"
+#include "platform/vector_state.h"
 
 #include <QPainterPath>
 
@@ -43,7 +44,16 @@ void PictureSurface::line(double x1, double y1, double x2, double y2, std::optio
     const QPointF a = toPx(x1, y1);
     const QPointF b = toPx(x2, y2);
     if (detail::hasWideRoundPen(*this)) {
-        detail::RoundPenRaster(m_image, m_drawWidth).segment(a, b, toPixel(color.value_or(m_fore)));
+        const std::uint32_t pixel = toPixel(color.value_or(m_fore));
+        const auto raster = [&](QImage& image, std::uint32_t ink) {
+            detail::RoundPenRaster(image, m_drawWidth).segment(a, b, ink);
+        };
+        const double reach = m_drawWidth / 2.0 + 2;
+        if (!m_strokes.paintRaster(m_image, {6, {a.x(), a.y(), b.x(), b.y(), double(m_drawWidth)}},
+                                   QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach),
+                                   pixel, raster)) {
+            raster(m_image, pixel);
+        }
         return;
     }
     const QPen pen = detail::surfacePen(*this, color.value_or(m_fore));
@@ -118,8 +128,16 @@ void PictureSurface::arc(double cx, double cy, double r, double start, double en
     const double rp = std::abs(toPixels(r));
     const QPointF c = toPx(cx, cy);
     if (detail::hasWideRoundPen(*this)) {
-        detail::RoundPenRaster(m_image, m_drawWidth)
-            .arc(c, rp, start, span, toPixel(color.value_or(m_fore)));
+        const std::uint32_t pixel = toPixel(color.value_or(m_fore));
+        const auto raster = [&](QImage& image, std::uint32_t ink) {
+            detail::RoundPenRaster(image, m_drawWidth).arc(c, rp, start, span, ink);
+        };
+        const double reach = rp + m_drawWidth / 2.0 + 2;
+        if (!m_strokes.paintRaster(
+                m_image, {7, {c.x(), c.y(), rp, start, span, double(m_drawWidth)}},
+                QRectF(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach), pixel, raster)) {
+            raster(m_image, pixel);
+        }
         return;
     }
     const QRectF rect(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
@@ -174,6 +192,7 @@ void PictureSurface::pset(double x, double y, std::optional<Rgb> color) {
     const long long x1 = std::min<long long>(m_image.width() - 1, px + reach);
     const long long y0 = std::max<long long>(0, py - reach);
     const long long y1 = std::min<long long>(m_image.height() - 1, py + reach);
+    settleVectorState();
     for (long long y = y0; y <= y1; ++y) {
         auto* row = reinterpret_cast<quint32*>(m_image.scanLine(static_cast<int>(y)));
         const double dy = static_cast<double>(y - py) + 0.5 - centre;

@@ -15,7 +15,8 @@ CanvasPainter::CanvasPainter(PictureSurface& canvas, WorkBitmaps& work, const Sc
       m_picTbigParket(art::rasterImage(QStringLiteral("picTbigParket"))) {}
 
 void CanvasPainter::redrawPic(float mouseX, float mouseY) {
-    m_canvas.clear();
+    // Clearing the canvas is drawCourt's first step: it clears, or copies the
+    // ready court over every pixel, so a clear here would be painted over.
     drawCourt();
 
     drawShadows();

@@ -24,6 +24,7 @@
 #include <QImage>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,22 @@ public:
     PictureSurface& canvas() { return m_canvas; }
 
 private:
+    // The court as drawCourt leaves it, kept so that a repaint copies it in
+    // with one pass over the canvas instead of clearing and painting it again.
+    // It stands for the settings it was made from and for the canvas state
+    // it leaves (background colour, background picture and size); from that
+    // state the same settings always give the same picture.
+    struct CourtPicture {
+        int court = 0;
+        int courtTexture = 0;
+        int useTexture = 0;
+        Rgb courtColor = 0;
+        Rgb backColor = 0;
+        qint64 picture = 0; // cache key of the canvas's background picture
+        QImage image;
+    };
+    bool courtPictureHolds() const;
+    void paintCourt();
     void paintCourtBackground();
     // False when a piece of a line with these ends cannot touch the canvas
     // (pieces of dashed and wavy lines far outside are not handed on).
@@ -100,6 +117,8 @@ private:
     QImage m_picTbigBlack;
     QImage m_picTparket;
     QImage m_picTbigParket;
+
+    std::optional<CourtPicture> m_courtPicture;
 
     std::vector<Point> m_splitPoints; // working list of drawSegment
 };

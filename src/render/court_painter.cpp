@@ -8,6 +8,28 @@
 namespace tf {
 
 void CanvasPainter::drawCourt() {
+    if (courtPictureHolds() && m_canvas.clearTo(m_courtPicture->image)) {
+        return;
+    }
+    paintCourt();
+    m_courtPicture =
+        CourtPicture{m_drawing.court,        m_drawing.courtTexture, m_drawing.useTexture,
+                     m_drawing.courtColor,   m_canvas.backColor(),   m_canvas.picture().cacheKey(),
+                     m_canvas.image().copy()};
+}
+
+bool CanvasPainter::courtPictureHolds() const {
+    if (!m_courtPicture) {
+        return false;
+    }
+    const CourtPicture& c = *m_courtPicture;
+    return c.court == m_drawing.court && c.courtTexture == m_drawing.courtTexture &&
+           c.useTexture == m_drawing.useTexture && c.courtColor == m_drawing.courtColor &&
+           c.backColor == m_canvas.backColor() && c.picture == m_canvas.picture().cacheKey() &&
+           c.image.size() == m_canvas.image().size();
+}
+
+void CanvasPainter::paintCourt() {
     const std::optional<CourtCell> cell = courtCellOf(m_drawing.court);
     paintCourtBackground();
     if (!cell) {

@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/raster_ops.h"
 #include "platform/rounding.h"
+#include "platform/vector_state.h"
 
 #include <cmath>
 #include <cstdint>
@@ -76,25 +77,26 @@ void CanvasPainter::drawTexts() {
     m_canvas.setFontCharset(charset);
     for (const TextRecord& t : m_scene.texts) {
         const QString text = QString::fromStdString(fromCodePage(t.text, charset));
-        m_canvas.setFontName(QString::fromStdString(fromCodePage(t.fontName, charset)));
-        m_canvas.setFontSize(t.size);
+        // Face, size and flags in one step: the font is made once per text.
+        SurfaceFont font = m_canvas.font();
+        font.name = QString::fromStdString(fromCodePage(t.fontName, charset));
+        font.size = t.size;
+        font.bold = t.bold;
+        font.italic = t.italic;
+        font.strikethrough = t.strikeout;
+        font.underline = t.underline;
+        m_canvas.setFont(font);
         m_canvas.setForeColor(t.color);
-        m_canvas.setFontBold(t.bold);
-        m_canvas.setFontItalic(t.italic);
-        m_canvas.setFontStrikethrough(t.strikeout);
-        m_canvas.setFontUnderline(t.underline);
         m_canvas.setCurrentX(t.x);
         m_canvas.setCurrentY(t.y - m_canvas.textHeight(text));
         m_canvas.print(text);
     }
 
-    m_canvas.setFontName(before.name);
-    m_canvas.setFontSize(wholeSize);
+    SurfaceFont after = before;
+    after.size = wholeSize;
+    after.charset = charset;
+    m_canvas.setFont(after);
     m_canvas.setForeColor(fore);
-    m_canvas.setFontBold(before.bold);
-    m_canvas.setFontItalic(before.italic);
-    m_canvas.setFontStrikethrough(before.strikethrough);
-    m_canvas.setFontUnderline(before.underline);
 }
 
 void CanvasPainter::drawBalls() {
@@ -128,6 +130,7 @@ void CanvasPainter::drawCurvePaths() {
     auto* bits = direct ? reinterpret_cast<std::uint32_t*>(image.bits()) : nullptr;
     const auto stride = static_cast<std::ptrdiff_t>(image.bytesPerLine() / 4);
     const Point* last = nullptr;
+    settleVectorState();
 
     for (const CurveList* list : {&m_scene.offCurves, &m_scene.defCurves, &m_scene.ballCurves}) {
         if (!hasCurves(*list)) {

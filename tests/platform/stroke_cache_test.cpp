@@ -4,6 +4,7 @@
 
 #include "platform/picture_surface.h"
 #include "platform/raster_ops.h"
+#include "platform/round_pen_raster.h"
 #include "platform/surface_pen.h"
 
 #include <QPainter>
@@ -190,15 +191,17 @@ TEST(StrokeCache, RandomDashesAndWavesMatchThePainter) {
     }
 }
 
-TEST(StrokeCache, LargeShapesAreDrawnNotRememberedAndWidePensBypassIt) {
+TEST(StrokeCache, LargeShapesAreDrawnNotRemembered) {
     PictureSurface s(300, 200);
     s.line(0, 0, 299, 199, kBlack);
     EXPECT_EQ(s.strokes().size(), 0u);
     s.line(0, 0, 4, 3, kBlack);
     EXPECT_EQ(s.strokes().size(), 1u);
     s.setDrawWidth(2);
-    s.line(10, 0, 14, 3, kBlack);
+    s.line(0, 0, 299, 199, kBlack);
     EXPECT_EQ(s.strokes().size(), 1u);
+    s.line(10, 0, 14, 3, kBlack);
+    EXPECT_EQ(s.strokes().size(), 2u);
     // A very large image gets no scratch copy of itself.
     PictureSurface page(3000, 2000);
     page.line(0, 0, 4, 3, kBlack);
@@ -208,6 +211,52 @@ TEST(StrokeCache, LargeShapesAreDrawnNotRememberedAndWidePensBypassIt) {
     s.resize(100, 100);
     s.line(20, 0, 24, 3, kBlack);
     EXPECT_EQ(s.strokes().size(), 1u);
+}
+
+// Wide pens paint their strokes themselves (round_pen_raster.h); their small
+// pieces and arcs are remembered as well and must give the raster's pixels,
+// the first time and every time after, also where they leave the image.
+TEST(StrokeCache, WidePenPiecesAndArcsMatchTheRaster) {
+    std::mt19937 random(23);
+    std::uniform_real_distribution<double> at(-6, 126);
+    std::uniform_real_distribution<double> step(-9, 9);
+    std::uniform_real_distribution<double> angle(0, 2 * std::numbers::pi);
+    for (int width : {2, 3, 4}) {
+        for (int i = 0; i < 300; ++i) {
+            SCOPED_TRACE(testing::Message() << "width " << width << " shape " << i);
+            const double x = at(random);
+            const double y = at(random) * 0.7;
+            const double x2 = x + step(random);
+            const double y2 = y + step(random);
+            const double start = angle(random);
+            const double end = angle(random);
+            PictureSurface s = backdrop();
+            s.setDrawWidth(width);
+            QImage expected = s.image().copy();
+            const std::size_t before = s.strokes().size();
+            if (i % 2 == 0) {
+                detail::RoundPenRaster(expected, width).segment({x, y}, {x2, y2}, 0xFFC81E1Eu);
+                s.line(x, y, x2, y2, rgb(200, 30, 30));
+            } else {
+                double span = std::fmod(end - start, 2 * std::numbers::pi);
+                if (span <= 0) {
+                    span += 2 * std::numbers::pi;
+                }
+                detail::RoundPenRaster(expected, width).arc({x, y}, 2.5, start, span, 0xFFC81E1Eu);
+                s.arc(x, y, 2.5, start, end, rgb(200, 30, 30));
+            }
+            EXPECT_EQ(s.image(), expected);
+            EXPECT_EQ(s.strokes().size(), before + 1);
+            // Replayed over another picture.
+            s.pixels() = backdrop().image().copy();
+            if (i % 2 == 0) {
+                s.line(x, y, x2, y2, rgb(200, 30, 30));
+            } else {
+                s.arc(x, y, 2.5, start, end, rgb(200, 30, 30));
+            }
+            EXPECT_EQ(s.image(), expected);
+        }
+    }
 }
 
 } // namespace

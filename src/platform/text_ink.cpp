@@ -1,0 +1,109 @@
+#include "platform/text_ink.h"
+
+#include "platform/surface_pen.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tf::detail {
+
+namespace {
+
+constexpr QRgb kScratchBack = 0xFF000000u;
+constexpr QRgb kScratchInk = 0xFFFFFFFFu;
+
+void printWithPainter(QImage& image, const QFont& font, const QString& text, QPointF origin,
+                      QRgb pixel) {
+    QPainter painter(&image);
+    setAliased(painter);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgb(pixel));
+    painter.drawText(origin, text);
+}
+
+} // namespace
+
+TextInk::Ink TextInk::measure(const QFont& font, const QString& text, QPointF inPixel) {
+    Ink ink;
+    const QFontMetricsF metrics(font);
+    // Room all round: a glyph reaching the edge, or a pixel neither ink nor
+    // background (a face that antialiases all the same), leaves the text to
+    // the painter.
+    const int margin = static_cast<int>(std::ceil(metrics.height())) + 8;
+    const QRect room =
+        metrics.boundingRect(text).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    if (room.width() > 4096 || room.height() > 1024) {
+        return ink;
+    }
+    QImage scratch(room.size(), QImage::Format_RGB32);
+    scratch.fill(kScratchBack);
+    printWithPainter(scratch, font, text,
+                     QPointF(inPixel.x() - room.left(), inPixel.y() - room.top()), kScratchInk);
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (row[x] == kScratchBack) {
+                continue;
+            }
+            const bool edge =
+                x == 0 || y == 0 || x == scratch.width() - 1 || y == scratch.height() - 1;
+            if (row[x] != kScratchInk || edge) {
+                ink.pixels.clear();
+                return ink;
+            }
+            ink.pixels.emplace_back(x + room.left(), y + room.top());
+        }
+    }
+    ink.exact = true;
+    return ink;
+}
+
+void TextInk::print(QImage& image, const QFont& font, const QString& fontKey, const QString& text,
+                    QPointF origin, QRgb pixel) {
+    if (text.isEmpty() || image.isNull()) {
+        return;
+    }
+    // Only the part of the position within a pixel decides the pixels; the
+    // painter's arithmetic moves whole pixels alike only at non-negative
+    // positions of sensible size.
+    const bool movable = image.format() == QImage::Format_RGB32 && qAlpha(pixel) == 255 &&
+                         origin.x() >= 0 && origin.y() >= 0 && origin.x() < 1e6 && origin.y() < 1e6;
+    if (!movable) {
+        printWithPainter(image, font, text, origin, pixel);
+        return;
+    }
+    const double left = std::floor(origin.x());
+    const double top = std::floor(origin.y());
+    const QPointF inPixel(origin.x() - left, origin.y() - top);
+    const QString key = fontKey + QChar(0) + QString::number(inPixel.x(), 'g', 17) + QChar(0) +
+                        QString::number(inPixel.y(), 'g', 17) + QChar(0) + text;
+    auto found = m_known.constFind(key);
+    if (found == m_known.constEnd()) {
+        constexpr qsizetype kMostTexts = 2048;
+        if (m_known.size() >= kMostTexts) {
+            m_known.clear();
+        }
+        found = m_known.insert(key, measure(font, text, inPixel));
+    }
+    if (!found->exact) {
+        printWithPainter(image, font, text, origin, pixel);
+        return;
+    }
+    const int dx = static_cast<int>(left);
+    const int dy = static_cast<int>(top);
+    const int w = image.width();
+    const int h = image.height();
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (const QPoint& p : found->pixels) {
+        const int x = dx + p.x();
+        const int y = dy + p.y();
+        if (x >= 0 && y >= 0 && x < w && y < h) {
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = pixel;
+        }
+    }
+}
+
+} // namespace tf::detail
