@@ -138,10 +138,13 @@ std::string renumberText(const std::string& content, int deleted) {
 
 RenumberResult deleteSequence(const std::string& drawingFile, int deleted, bool renumber,
                               profile::EditHooks hooks) {
+    // The edits are views: the names they point at live until the write is done.
+    const std::string section = frameSection(deleted);
+    const std::string note = noteKey(deleted);
     std::vector<profile::Edit> edits(2);
-    edits[0].section = frameSection(deleted);
+    edits[0].section = section;
     edits[1].section = "Config";
-    edits[1].key = noteKey(deleted);
+    edits[1].key = note;
     hooks.rewrite = nullptr;
     if (renumber) {
         hooks.rewrite = [deleted](std::string bytes) { return renumberText(bytes, deleted); };
