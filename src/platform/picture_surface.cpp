@@ -29,6 +29,9 @@ int pixelSizeOf(double points) {
 }
 
 QStringList linesOf(const QString& text) {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
+        return {text};
+    }
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -176,6 +179,7 @@ void PictureSurface::fontChanged() {
     });
     if (known != m_fonts.end()) {
         m_qfont = known->qfont;
+        m_qfontKey = known->key;
         return;
     }
     m_qfont = toQFont(m_font);
@@ -183,7 +187,8 @@ void PictureSurface::fontChanged() {
     if (m_fonts.size() == kMostFonts) {
         m_fonts.erase(m_fonts.begin());
     }
-    m_fonts.push_back(FontEntry{m_font, m_qfont});
+    m_qfontKey = m_qfont.key();
+    m_fonts.push_back(FontEntry{m_font, m_qfont, m_qfontKey});
 }
 
 void PictureSurface::setFont(const SurfaceFont& f) {
@@ -223,10 +228,9 @@ void PictureSurface::print(const QString& text) {
     const QStringList lines = linesOf(text);
     const QPointF start = toPx(m_curX, m_curY);
     if (!m_image.isNull()) {
-        const QString fontKey = m_qfont.key();
         double top = start.y();
         for (const QString& line : lines) {
-            m_textInk.print(m_image, m_qfont, fontKey, line,
+            m_textInk.print(m_image, m_qfont, m_qfontKey, line,
                             QPointF(start.x(), top + metrics.ascent()), toPixel(m_fore));
             top += metrics.height();
         }

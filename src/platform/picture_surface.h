@@ -189,10 +189,12 @@ private:
     struct FontEntry {
         SurfaceFont font;
         QFont qfont;
+        QString key; // qfont.key(), for the texts' remembered pixels
     };
     static constexpr std::size_t kMostFonts = 16;
 
     QFont m_qfont;
+    QString m_qfontKey;
     std::vector<FontEntry> m_fonts; // the most recently built last
     QImage m_image;
     QImage m_picture;

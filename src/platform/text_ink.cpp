@@ -77,17 +77,17 @@ void TextInk::print(QImage& image, const QFont& font, const QString& fontKey, co
     const double left = std::floor(origin.x());
     const double top = std::floor(origin.y());
     const QPointF inPixel(origin.x() - left, origin.y() - top);
-    const QString key = fontKey + QChar(0) + QString::number(inPixel.x(), 'g', 17) + QChar(0) +
-                        QString::number(inPixel.y(), 'g', 17) + QChar(0) + text;
-    auto found = m_known.constFind(key);
-    if (found == m_known.constEnd()) {
-        constexpr qsizetype kMostTexts = 2048;
+    Key key{fontKey, text, inPixel.x(), inPixel.y()};
+    auto found = m_known.find(key);
+    if (found == m_known.end()) {
+        constexpr std::size_t kMostTexts = 2048;
         if (m_known.size() >= kMostTexts) {
             m_known.clear();
         }
-        found = m_known.insert(key, measure(font, text, inPixel));
+        found = m_known.emplace(std::move(key), measure(font, text, inPixel)).first;
     }
-    if (!found->exact) {
+    const Ink& ink = found->second;
+    if (!ink.exact) {
         printWithPainter(image, font, text, origin, pixel);
         return;
     }
@@ -97,7 +97,7 @@ void TextInk::print(QImage& image, const QFont& font, const QString& fontKey, co
     const int h = image.height();
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    for (const QPoint& p : found->pixels) {
+    for (const QPoint& p : ink.pixels) {
         const int x = dx + p.x();
         const int y = dy + p.y();
         if (x >= 0 && y >= 0 && x < w && y < h) {

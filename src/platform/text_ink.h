@@ -9,12 +9,13 @@
 // image and from then on writes its pixels straight into the image.
 
 #include <QFont>
-#include <QHash>
+#include <QHashFunctions>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
 
+#include <unordered_map>
 #include <vector>
 
 namespace tf::detail {
@@ -36,9 +37,23 @@ private:
         std::vector<QPoint> pixels;
     };
 
+    // A text in a font, with where its pen position falls within a pixel.
+    struct Key {
+        QString font;
+        QString text;
+        double x;
+        double y;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return qHashMulti(0, k.font, k.text, k.x, k.y);
+        }
+    };
+
     static Ink measure(const QFont& font, const QString& text, QPointF inPixel);
 
-    QHash<QString, Ink> m_known;
+    std::unordered_map<Key, Ink, KeyHash> m_known;
 };
 
 } // namespace tf::detail
