@@ -2,6 +2,7 @@
 
 #include "document/list_tokens.h"
 #include "document/notes.h"
+#include "document/points_text.h"
 #include "document/sequence_readers.h"
 #include "platform/profile_store.h"
 #include "platform/rounding.h"
@@ -18,18 +19,6 @@ namespace {
 void appendField(std::string& value, const std::string& field) {
     value += field;
     value += ',';
-}
-
-std::string pointsValue(const std::vector<Point>& pts) {
-    std::string value;
-    value.reserve(pts.size() * 10);
-    for (const Point& p : pts) {
-        appendFloat(value, p.x);
-        value += ',';
-        appendFloat(value, p.y);
-        value += ',';
-    }
-    return value;
 }
 
 } // namespace
@@ -176,13 +165,19 @@ void SequenceStore::saveCurves(ProfileBatch& batch, int n) const {
     const std::string section = frameSection(n);
     const std::pair<const CurveList*, const char*> kinds[] = {
         {&m_scene.offCurves, "off"}, {&m_scene.defCurves, "def"}, {&m_scene.ballCurves, "Ball"}};
-    for (const auto& [list, prefix] : kinds) {
+    for (std::size_t k = 0; k < std::size(kinds); ++k) {
+        const auto& [list, prefix] = kinds[k];
+        PointsTexts& texts = m_curveTexts[k];
         if (!hasCurves(*list)) {
+            texts.keepFirst(0);
             continue;
         }
-        for (const CurvePath& path : *list) {
-            batch.write(section, prefix + std::to_string(path.owner) + "curve",
-                        pointsValue(path.pts));
+        texts.keepFirst(list->size());
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const CurvePath& path = (*list)[i];
+            std::string value;
+            texts.append(value, i, path.pts);
+            batch.write(section, prefix + std::to_string(path.owner) + "curve", std::move(value));
         }
     }
 }
@@ -204,8 +199,10 @@ void SequenceStore::saveTriangles(ProfileBatch& batch, int n) const {
 
 void SequenceStore::saveLines(ProfileBatch& batch, int n) const {
     if (!hasLines(m_scene.lines)) {
+        m_lineTexts.keepFirst(0);
         return;
     }
+    m_lineTexts.keepFirst(m_scene.lines.size());
     const std::string section = frameSection(n);
     for (std::size_t i = 0; i < m_scene.lines.size(); ++i) {
         const LineRecord& l = m_scene.lines[i];
@@ -213,8 +210,8 @@ void SequenceStore::saveLines(ProfileBatch& batch, int n) const {
         appendField(value, formatInt(l.kind));
         appendField(value, formatFlag(l.curved));
         appendField(value, formatInt(l.color));
-        value += pointsValue(l.pts);
-        batch.write(section, "Line" + std::to_string(i), value);
+        m_lineTexts.append(value, i, l.pts);
+        batch.write(section, "Line" + std::to_string(i), std::move(value));
     }
 }
 

@@ -17,10 +17,12 @@
 
 #include "document/drawing_state.h"
 #include "document/element_lists.h"
+#include "document/points_text.h"
 #include "document/profile_access.h"
 #include "document/sequence_view.h"
 #include "platform/profile_batch.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -103,6 +105,9 @@ private:
     // What this window last read or wrote; none before its first read.
     std::optional<SequenceView> m_view;
     bool m_refusedAsStale = false;
+    // The texts of the paths (offense, defense, ball) and lines last saved.
+    mutable std::array<PointsTexts, 3> m_curveTexts;
+    mutable PointsTexts m_lineTexts;
 };
 
 } // namespace tf

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace tf {
 namespace {
 
@@ -114,6 +116,53 @@ TEST(SaveFrame, PathsAreKeyedByOwnerAndTheLaterOneStays) {
     appendCurve(f.scene.defCurves, CurvePath{4, {{2, 2}}});
     ASSERT_TRUE(f.store.saveFrame(1, false));
     EXPECT_EQ(f.value("Frame1", "def4curve"), "2,2,");
+}
+
+// Each save writes the points the lists hold at that moment, also when a
+// path or line changes in place between saves of the same store.
+TEST(SaveFrame, EverySaveWritesThePointsAsTheyNowAre) {
+    StoreFixture f;
+    appendCurve(f.scene.offCurves, CurvePath{0, {{1, 2}, {3, 4}}});
+    appendCurve(f.scene.offCurves, CurvePath{1, {{5, 6}}});
+    appendLine(f.scene.lines, LineRecord{2, 0, false, {{10, 20}, {30, 40}}});
+    ASSERT_TRUE(f.store.saveFrame(1, false));
+    EXPECT_EQ(f.value("Frame1", "off0curve"), "1,2,3,4,");
+
+    struct Change {
+        const char* what;
+        std::function<void(SceneLists&)> change;
+        const char* key;
+        const char* expected;
+    };
+    const Change changes[] = {
+        {"a moved point", [](SceneLists& s) { s.offCurves[0].pts[1].y = 4.5f; }, "off0curve",
+         "1,2,3,4.5,"},
+        {"0 becomes -0",
+         [](SceneLists& s) {
+             s.offCurves[0].pts[0] = {-0.0f, 2};
+         },
+         "off0curve", "-0,2,3,4.5,"},
+        {"a point more",
+         [](SceneLists& s) {
+             s.offCurves[0].pts.push_back({7, 8});
+         },
+         "off0curve", "-0,2,3,4.5,7,8,"},
+        {"the paths swapped",
+         [](SceneLists& s) {
+             std::swap(s.offCurves[0], s.offCurves[1]);
+             s.offCurves[0].owner = 0;
+             s.offCurves[1].owner = 1;
+         },
+         "off0curve", "5,6,"},
+        {"the same path kept", [](SceneLists&) {}, "off1curve", "-0,2,3,4.5,7,8,"},
+        {"a line's point", [](SceneLists& s) { s.lines[0].pts[0].x = 11; }, "Line0",
+         "2,0,0,11,20,30,40,"},
+    };
+    for (const Change& c : changes) {
+        c.change(f.scene);
+        ASSERT_TRUE(f.store.saveFrame(1, false)) << c.what;
+        EXPECT_EQ(f.value("Frame1", c.key), c.expected) << c.what;
+    }
 }
 
 // The batch gives the same file as writing the keys one by one in order, on a
