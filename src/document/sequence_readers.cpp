@@ -50,12 +50,17 @@ struct Numeric {
     double value;
     std::string_view text;
 };
+// (The tokens are those of listTokens, taken without collecting them first.)
 std::vector<Numeric> numericTokens(std::string_view value) {
     std::vector<Numeric> out;
-    for (std::string_view token : listTokens(value)) {
+    std::size_t start = 0;
+    for (std::size_t comma = value.find(','); comma != std::string_view::npos;
+         comma = value.find(',', start)) {
+        const std::string_view token = value.substr(start, comma - start);
         if (std::optional<double> v = numericToken(token)) {
             out.push_back({*v, token});
         }
+        start = comma + 1;
     }
     return out;
 }
