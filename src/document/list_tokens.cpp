@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace tf {
@@ -44,6 +46,11 @@ long magnitudeOf(std::string_view mantissa, long exponent) {
     return -static_cast<long>(lead == std::string_view::npos ? frac.size() : lead) + exponent;
 }
 
+// The powers of ten a double holds exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 double roundHalfEvenDouble(double v) {
     return std::nearbyint(v);
 }
@@ -77,19 +84,31 @@ std::optional<double> numericToken(std::string_view token) {
     // mantissa: digits [. digits], at least one digit
     std::size_t i = 0;
     std::size_t digits = 0;
+    std::size_t fractionDigits = 0;
+    std::uint64_t whole = 0; // the digits as one integer while it fits (digits <= 19)
     while (i < t.size() && isDigit(t[i])) {
+        whole = whole * 10 + static_cast<std::uint64_t>(t[i] - '0');
         ++i;
         ++digits;
     }
     if (i < t.size() && t[i] == '.') {
         ++i;
         while (i < t.size() && isDigit(t[i])) {
+            whole = whole * 10 + static_cast<std::uint64_t>(t[i] - '0');
             ++i;
             ++digits;
+            ++fractionDigits;
         }
     }
     if (digits == 0) {
         return std::nullopt;
+    }
+    // Plain decimals of up to 15 digits, the usual case: the digits and the
+    // power of ten are both exact doubles, so the one division is correctly
+    // rounded and gives the very double the full conversion below gives.
+    if (i == t.size() && digits <= 15 && fractionDigits < std::size(kExactPowersOfTen)) {
+        const double value = static_cast<double>(whole) / kExactPowersOfTen[fractionDigits];
+        return negative ? -value : value;
     }
     std::string_view mantissa = t.substr(0, i);
     long exponent = 0;

@@ -88,21 +88,18 @@ void ProfileAccess::readSession(const std::vector<std::string>& sections,
     profile::ProfileStore::instance().read(m_fileName, [&](const profile::ProfileText* text) {
         for (const std::string& section : sections) {
             const std::string id = sectionId(section);
-            std::optional<std::vector<std::string_view>> names;
+            std::optional<std::vector<profile::ProfileText::KeyValue>> found;
             if (text != nullptr) {
-                names = text->keyNames(profile::trimSpaces(section));
+                found = text->keyValues(profile::trimSpaces(section));
             }
-            if (!names) {
+            if (!found) {
                 snapshot->sections.emplace(id, std::nullopt);
                 continue;
             }
             std::unordered_map<std::string, std::string> keys;
-            for (std::string_view name : *names) {
-                std::string lower = profile::lowerAscii(name);
-                if (keys.count(lower) == 0) {
-                    const auto value = text->value(profile::trimSpaces(section), name);
-                    keys.emplace(std::move(lower), std::string(value.value_or("")));
-                }
+            keys.reserve(found->size());
+            for (const auto& key : *found) {
+                keys.try_emplace(profile::lowerAscii(key.name), key.value);
             }
             snapshot->sections.emplace(id, std::move(keys));
         }

@@ -3,6 +3,7 @@
 #include "document/list_tokens.h"
 
 #include <optional>
+#include <utility>
 
 namespace tf {
 
@@ -36,13 +37,12 @@ std::string trimmed(std::string_view s) {
 // The first record read replaces the reset entry, every later one is appended.
 // (A key that yields no record therefore never leaves a reset entry standing in
 // front of the records read after it.)
-template <typename T> void addRecord(std::vector<T>& list, bool& started, const T& record) {
+template <typename T> void addRecord(std::vector<T>& list, bool& started, T record) {
     if (!started) {
-        list.assign(1, record);
+        list.clear();
         started = true;
-    } else {
-        list.push_back(record);
     }
+    list.push_back(std::move(record));
 }
 
 // The numeric tokens of a value, in order, as numbers with their text.
@@ -50,12 +50,17 @@ struct Numeric {
     double value;
     std::string_view text;
 };
+// (The tokens are those of listTokens, taken without collecting them first.)
 std::vector<Numeric> numericTokens(std::string_view value) {
     std::vector<Numeric> out;
-    for (std::string_view token : listTokens(value)) {
+    std::size_t start = 0;
+    for (std::size_t comma = value.find(','); comma != std::string_view::npos;
+         comma = value.find(',', start)) {
+        const std::string_view token = value.substr(start, comma - start);
         if (std::optional<double> v = numericToken(token)) {
             out.push_back({*v, token});
         }
+        start = comma + 1;
     }
     return out;
 }
@@ -250,7 +255,7 @@ void readLinesImpl(const ProfileAccess& file, int n, LineList& list) {
             break;
         }
         if (std::optional<LineRecord> line = parseLineValue(value)) {
-            addRecord(list, started, *line);
+            addRecord(list, started, std::move(*line));
         }
     }
 }

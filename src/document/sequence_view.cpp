@@ -43,14 +43,19 @@ SequenceView viewOf(const profile::ProfileText* text, int seq) {
         return view;
     }
     const std::string section = frameSection(seq);
-    const auto keys = text->keyNames(section);
+    const auto keys = text->keyValues(section);
     if (!keys) {
         return view;
     }
+    std::size_t size = 0;
+    for (const auto& key : *keys) {
+        size += key.name.size() + key.value.size() + 2;
+    }
     std::string lines;
-    for (const std::string_view key : *keys) {
-        lines.append(key).push_back('=');
-        lines.append(text->value(section, key).value_or(""));
+    lines.reserve(size);
+    for (const auto& key : *keys) {
+        lines.append(key.name).push_back('=');
+        lines.append(key.value);
         lines.push_back('\n');
     }
     view.section = std::move(lines);

@@ -237,6 +237,30 @@ std::optional<std::vector<std::string_view>> ProfileText::keyNames(std::string_v
     return names;
 }
 
+std::optional<std::vector<ProfileText::KeyValue>>
+ProfileText::keyValues(std::string_view section) const {
+    const Section* found = findSection(section);
+    if (found == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<KeyValue> keys;
+    for (LineId id = m_lines[found->header].next;
+         id != kNoLine && m_lines[id].kind != LineKind::Header; id = m_lines[id].next) {
+        if (m_lines[id].kind != LineKind::Key) {
+            continue;
+        }
+        const LineMeaning line = meaning(id, true);
+        const auto first = found->keys.find(lowerAscii(line.name));
+        if (first == found->keys.end()) {
+            keys.push_back({line.name, {}});
+        } else {
+            keys.push_back(
+                {line.name, first->second == id ? line.value : meaning(first->second, true).value});
+        }
+    }
+    return keys;
+}
+
 std::string_view ProfileText::store(std::string text) {
     m_editedBytes += text.size();
     return m_edited.emplace_back(std::move(text));

@@ -74,6 +74,14 @@ public:
     std::vector<std::string_view> sectionNames() const;
     // Key names of the first section of that name; none when it is missing.
     std::optional<std::vector<std::string_view>> keyNames(std::string_view section) const;
+    // The same key names, each with what value() gives for it (a repeated
+    // name thus with the value of its first line; "" where value() finds
+    // none), in one pass.
+    struct KeyValue {
+        std::string_view name;
+        std::string_view value;
+    };
+    std::optional<std::vector<KeyValue>> keyValues(std::string_view section) const;
 
     // Edits as WritePrivateProfileStringA makes them; each returns whether the
     // text changed. Names come already trimmed of spaces.

@@ -123,6 +123,32 @@ TEST(ListTokens, FloatTextReadsBackExactly) {
     }
 }
 
+// Short plain decimals take a quicker road than long ones or exponents; both
+// give the double the standard conversion gives, bit for bit.
+TEST(ListTokens, DecimalsReadAsTheStandardConversion) {
+    std::mt19937_64 random(11);
+    for (int k = 0; k < 200000; ++k) {
+        const int digits = 1 + static_cast<int>(random() % 18);
+        const int fraction = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
+        std::string text;
+        for (int d = 0; d < digits; ++d) {
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (fraction > 0) {
+            text.insert(text.size() - static_cast<std::size_t>(fraction), ".");
+        }
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const bool negative = random() % 2 == 1;
+        const std::optional<double> read = numericToken((negative ? "-" : "") + text);
+        ASSERT_TRUE(read) << text;
+        const double wanted = negative ? -expected : expected;
+        ASSERT_EQ(std::memcmp(&*read, &wanted, sizeof wanted), 0) << text;
+    }
+    EXPECT_TRUE(std::signbit(*numericToken("-0")));
+    EXPECT_TRUE(std::signbit(*numericToken("-0.000")));
+}
+
 TEST(ListTokens, TextFieldsCannotBreakTheLine) {
     EXPECT_EQ(cleanTextField("a\r\nb"), "a  b");
     EXPECT_EQ(cleanTextField(std::string("a\0b", 3)), "a b");
