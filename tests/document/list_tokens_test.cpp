@@ -132,15 +132,18 @@ TEST(ListTokens, DecimalsReadAsTheStandardConversion) {
         const int fraction = static_cast<int>(random() % static_cast<unsigned>(digits + 1));
         std::string text;
         for (int d = 0; d < digits; ++d) {
+            if (fraction > 0 && d == digits - fraction) {
+                text += '.';
+            }
             text += static_cast<char>('0' + random() % 10);
-        }
-        if (fraction > 0) {
-            text.insert(text.size() - static_cast<std::size_t>(fraction), ".");
         }
         double expected = 0;
         std::from_chars(text.data(), text.data() + text.size(), expected);
         const bool negative = random() % 2 == 1;
-        const std::optional<double> read = numericToken((negative ? "-" : "") + text);
+        if (negative) {
+            text.insert(text.begin(), '-');
+        }
+        const std::optional<double> read = numericToken(text);
         ASSERT_TRUE(read) << text;
         const double wanted = negative ? -expected : expected;
         ASSERT_EQ(std::memcmp(&*read, &wanted, sizeof wanted), 0) << text;
