@@ -65,39 +65,78 @@ struct Span {
 };
 
 template <Op op>
-void blitRow(std::uint32_t* __restrict d, const std::uint32_t* __restrict p, int n) {
+[[gnu::always_inline]] inline void blitRow(std::uint32_t* __restrict d,
+                                           const std::uint32_t* __restrict p, int n) {
     for (int i = 0; i < n; ++i) {
         d[i] = apply<op>(d[i], p[i]);
     }
 }
 
-template <Op op> void blitRows(QImage& dst, const QImage& src, const Span& s) {
+// One run of pixels at a time. Where both images hold the rectangle as one
+// unbroken run (whole rows, no padding) it is a single run; otherwise a row
+// each.
+template <typename RunFn>
+[[gnu::always_inline]] inline void forEachRun(QImage& dst, const QImage& src, const Span& s,
+                                              RunFn run) {
     // scanLine() checks for sharing on every call: take the bits once.
     uchar* dBits = dst.bits();
     const qsizetype dStride = dst.bytesPerLine();
     const uchar* sBits = src.constBits();
     const qsizetype sStride = src.bytesPerLine();
-    for (int j = 0; j < s.h; ++j) {
-        auto* d = reinterpret_cast<std::uint32_t*>(dBits + (s.dy + j) * dStride) + s.dx;
-        const auto* p = reinterpret_cast<const std::uint32_t*>(sBits + (s.sy + j) * sStride) + s.sx;
-        blitRow<op>(d, p, s.w);
+    const qsizetype rowBytes = static_cast<qsizetype>(s.w) * 4;
+    uchar* d = dBits + s.dy * dStride + static_cast<qsizetype>(s.dx) * 4;
+    const uchar* p = sBits + s.sy * sStride + static_cast<qsizetype>(s.sx) * 4;
+    if (dStride == rowBytes && sStride == rowBytes) {
+        run(reinterpret_cast<std::uint32_t*>(d), reinterpret_cast<const std::uint32_t*>(p),
+            s.w * s.h);
+        return;
     }
+    for (int j = 0; j < s.h; ++j) {
+        run(reinterpret_cast<std::uint32_t*>(d + j * dStride),
+            reinterpret_cast<const std::uint32_t*>(p + j * sStride), s.w);
+    }
+}
+
+template <Op op> void blitRows(QImage& dst, const QImage& src, const Span& s) {
+    forEachRun(dst, src, s,
+               [](std::uint32_t* d, const std::uint32_t* p, int n) { blitRow<op>(d, p, n); });
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same loop built for AVX2: twice the pixels an instruction, and on this
+// integer work the very same result.
+template <Op op>
+[[gnu::target("avx2")]] void blitRowsAvx2(QImage& dst, const QImage& src, const Span& s) {
+    forEachRun(dst, src, s,
+               [](std::uint32_t* d, const std::uint32_t* p, int n)
+                   [[gnu::target("avx2")]] { blitRow<op>(d, p, n); });
+}
+#endif
+
+template <Op op> void blitAny(QImage& dst, const QImage& src, const Span& s) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (cpuHasAvx2()) {
+        blitRowsAvx2<op>(dst, src, s);
+        return;
+    }
+#endif
+    blitRows<op>(dst, src, s);
 }
 
 void blit(Op op, QImage& dst, const QImage& src, const Span& s) {
     settleVectorState();
     switch (op) {
     case Op::Copy:
-        blitRows<Op::Copy>(dst, src, s);
+        blitAny<Op::Copy>(dst, src, s);
         break;
     case Op::And:
-        blitRows<Op::And>(dst, src, s);
+        blitAny<Op::And>(dst, src, s);
         break;
     case Op::Paint:
-        blitRows<Op::Paint>(dst, src, s);
+        blitAny<Op::Paint>(dst, src, s);
         break;
     case Op::Merge:
-        blitRows<Op::Merge>(dst, src, s);
+        blitAny<Op::Merge>(dst, src, s);
         break;
     }
 }

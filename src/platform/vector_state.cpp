@@ -33,9 +33,21 @@ void settleVectorState() {
     }
 }
 
+bool cpuHasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+
 #else
 
 void settleVectorState() {}
+
+bool cpuHasAvx2() {
+    return false;
+}
 
 #endif
 

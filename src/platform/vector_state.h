@@ -12,4 +12,9 @@ namespace tf {
 
 void settleVectorState();
 
+// True where the CPU has AVX2 and the system enabled it: pixel loops built
+// for it as well (integer work only, so every pixel is the same) take that
+// road there and the plain x86-64 one elsewhere.
+bool cpuHasAvx2();
+
 } // namespace tf

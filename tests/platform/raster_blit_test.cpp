@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 namespace tf {
 namespace {
@@ -164,6 +165,69 @@ TEST(RasterBlit, CopiesOnlyWhatOverlapsAtEveryEdge) {
                 const std::uint32_t want =
                     inside ? at(c.firstSx + x - c.ex, c.firstSy + y - c.ey) : kDst;
                 ASSERT_EQ(px(dst, x, y), want) << x << "," << y;
+            }
+        }
+    }
+}
+
+// Pixels that differ from each other and from row to row.
+QImage scrambled(int w, int h, std::uint32_t seed) {
+    QImage img(w, h, QImage::Format_RGB32);
+    std::uint32_t v = seed;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            v = v * 1664525u + 1013904223u;
+            img.setPixel(x, y, v | 0xFF000000u);
+        }
+    }
+    return img;
+}
+
+std::uint32_t reference(std::uint32_t rop, std::uint32_t d, std::uint32_t s) {
+    switch (rop) {
+    case SRCCOPY:
+        return s | 0xFF000000u;
+    case SRCAND:
+        return (d & s) | 0xFF000000u;
+    case SRCPAINT:
+        return d | s | 0xFF000000u;
+    default:
+        return d | ~s | 0xFF000000u;
+    }
+}
+
+struct RunCase {
+    const char* name;
+    int dstW, srcW, x, y, w, h, sx, sy;
+};
+
+// Whole images of one width go as one run, anything else a row at a time;
+// widths that are not a multiple of the vector width leave a tail.
+const RunCase kRuns[] = {
+    {"whole images", 37, 37, 0, 0, 37, 9, 0, 0},
+    {"whole rows, source wider", 37, 41, 0, 0, 37, 9, 4, 0},
+    {"whole rows, destination wider", 41, 37, 3, 0, 37, 9, 0, 0},
+    {"inner rectangle", 37, 37, 5, 2, 19, 5, 7, 1},
+    {"one pixel wide", 37, 37, 36, 0, 1, 6, 0, 3},
+};
+
+TEST(RasterBlit, WholeImagesAndPartsGiveThePixelByPixelResult) {
+    for (const RunCase& c : kRuns) {
+        for (const RopCase& r : kRops) {
+            SCOPED_TRACE(std::string(c.name) + " " + r.name);
+            const QImage src = scrambled(c.srcW, 9, 7);
+            PictureSurface dst(c.dstW, 9);
+            dst.pixels() = scrambled(c.dstW, 9, 99);
+            const QImage before = dst.snapshot();
+            ASSERT_TRUE(BitBlt(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, r.rop));
+            for (int y = 0; y < 9; ++y) {
+                for (int x = 0; x < c.dstW; ++x) {
+                    const bool inside = x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h;
+                    const std::uint32_t d = before.pixel(x, y);
+                    const std::uint32_t want =
+                        inside ? reference(r.rop, d, src.pixel(c.sx + x - c.x, c.sy + y - c.y)) : d;
+                    ASSERT_EQ(px(dst, x, y), want) << x << "," << y;
+                }
             }
         }
     }
