@@ -10,11 +10,18 @@ const InkGroups::Group* InkGroups::find(const std::string& key) const {
 InkGroups::Group& InkGroups::slot(const std::string& key, std::size_t runs) {
     auto found = m_groups.find(key);
     const std::size_t held = found == m_groups.end() ? 0 : found->second.runs.size();
-    const bool full = found == m_groups.end() && m_groups.size() >= kMostGroups;
+    bool full = found == m_groups.end() && m_groups.size() >= kMostGroups;
+    if (full) {
+        // Groups seen once (a line being dragged makes a new one each
+        // repaint) go first; the recorded ones stay while they fit.
+        std::erase_if(m_groups,
+                      [](const auto& entry) { return entry.second.stage != Stage::Recorded; });
+        full = m_groups.size() >= kMostGroups;
+    }
     if (full || m_runs - held + runs > kMostRuns) {
         clear();
-        found = m_groups.end();
     }
+    found = m_groups.find(key);
     if (found == m_groups.end()) {
         found = m_groups.emplace(key, Group{}).first;
     }

@@ -49,7 +49,8 @@ public:
         InkState after;
     };
 
-    // Past either many groups or runs in all the store starts afresh.
+    // Past this many groups those not recorded are dropped, and past either
+    // many recorded groups or runs in all the store starts afresh.
     static constexpr std::size_t kMostGroups = 8192;
     static constexpr std::size_t kMostRuns = std::size_t{1} << 20;
     // A group of more runs is not kept.

@@ -172,10 +172,29 @@ TEST(SurfaceGroups, TheSurfacesOwnStateIsPartOfTheKey) {
 
 TEST(SurfaceGroups, StayBoundedAndAreForgottenWithTheStrokes) {
     PictureSurface s(60, 40);
-    for (std::size_t i = 0; i < detail::InkGroups::kMostGroups + 10; ++i) {
+    const auto kept = [&] {
+        s.setCurrentX(0);
+        s.setCurrentY(0);
+        s.drawRemembered("kept", kInk, [&] { s.line(1, 1, 50, 30, kInk); });
+    };
+    kept();
+    kept(); // recorded
+    const std::size_t runs = s.strokes().groups().runCount();
+    EXPECT_GT(runs, 0u);
+    // Many groups seen once, as a dragged line makes them: the store stays
+    // bounded and keeps what it recorded.
+    for (std::size_t i = 0; i < 2 * detail::InkGroups::kMostGroups + 10; ++i) {
         s.drawRemembered(std::to_string(i), kInk, [&] { s.line(1, 1, 5, 5, kInk); });
+        EXPECT_LE(s.strokes().groups().size(), detail::InkGroups::kMostGroups);
     }
-    EXPECT_LE(s.strokes().groups().size(), detail::InkGroups::kMostGroups);
+    EXPECT_EQ(s.strokes().groups().runCount(), runs);
+    PictureSurface fresh(60, 40);
+    fresh.pixels() = s.image().copy();
+    fresh.line(1, 1, 50, 30, rgb(0, 0, 255));
+    fresh.line(1, 1, 50, 30, kInk);
+    s.line(1, 1, 50, 30, rgb(0, 0, 255));
+    kept(); // replayed
+    EXPECT_TRUE(s.image() == fresh.image());
     s.strokes().clear();
     EXPECT_EQ(s.strokes().groups().size(), 0u);
 }
