@@ -16,16 +16,16 @@ namespace tf {
 namespace {
 
 struct ShapePainter {
-    explicit ShapePainter(PictureSurface& dst) : painter(&dst.pixels()) {
+    ShapePainter(PictureSurface& dst, const QRectF& bounds) : painter(&dst.pixelsWithin(bounds)) {
         detail::setAliased(painter);
         painter.setPen(detail::surfacePen(dst, dst.foreColor()));
     }
     QPainter painter;
 };
 
-// Bounds that hold every pixel a one-pixel pen can cover drawing through the
-// points (a Bezier piece stays inside its control points' hull).
-QRectF pointBounds(const std::vector<QPoint>& points) {
+// Bounds that hold every pixel the surface's pen can cover drawing through
+// the points (a Bezier piece stays inside its control points' hull).
+QRectF pointBounds(const std::vector<QPoint>& points, int penWidth) {
     int left = points.front().x(), right = left;
     int top = points.front().y(), bottom = top;
     for (const QPoint& p : points) {
@@ -34,7 +34,15 @@ QRectF pointBounds(const std::vector<QPoint>& points) {
         top = std::min(top, p.y());
         bottom = std::max(bottom, p.y());
     }
-    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-2, -2, 2, 2);
+    // A one-pixel pen keeps within 2 of its path (as 2 + 1 / 2 rounds out).
+    const double reach = penWidth > 1 ? penWidth / 2.0 + 2 : 2;
+    return QRectF(QPointF(left, top), QPointF(right, bottom))
+        .adjusted(-reach, -reach, reach, reach);
+}
+
+// The same for the one-pixel pen.
+QRectF thinBounds(const std::vector<QPoint>& points) {
+    return pointBounds(points, 1);
 }
 
 detail::StrokeCache::Key pointsKey(int kind, bool filled, const std::vector<QPoint>& points) {
@@ -54,14 +62,15 @@ bool paintRemembered(PictureSurface& dst, const detail::StrokeCache::Key& key, c
     if (!dst.usesStrokeCache()) {
         return false;
     }
-    return dst.strokes().paint(dst.pixels(), key, bounds, detail::surfacePen(dst, dst.foreColor()),
-                               filled, toPixel(dst.foreColor()), toPixel(dst.fillColor()), draw);
+    return dst.strokes().paint(dst.pixelsWithin(bounds), key, bounds,
+                               detail::surfacePen(dst, dst.foreColor()), filled,
+                               toPixel(dst.foreColor()), toPixel(dst.fillColor()), draw);
 }
 
 } // namespace
 
 bool Ellipse(PictureSurface& dst, int left, int top, int right, int bottom) {
-    if (dst.pixels().isNull()) {
+    if (dst.image().isNull()) {
         return false;
     }
     const double l = std::min(left, right);
@@ -76,26 +85,29 @@ bool Ellipse(PictureSurface& dst, int left, int top, int right, int bottom) {
     // and 0 to 5. Qt's aliased outline of a rectangle includes its far edges, so
     // the rectangle given to it is one pixel smaller.
     const QRectF box(l, t, r - l - 1, b - t - 1);
+    const double reach = dst.drawWidth() / 2.0 + 2;
+    const QRectF bounds = box.adjusted(-reach, -reach, reach, reach);
     const bool filled = dst.fillStyle() == FillStyle::Solid;
     const auto draw = [&](QPainter& painter) { painter.drawEllipse(box); };
     if (paintRemembered(dst, {5, {filled ? 1.0 : 0.0, l, t, r, b}}, box.adjusted(-2, -2, 2, 2),
                         filled, draw)) {
         return true;
     }
-    ShapePainter shape(dst);
+    ShapePainter shape(dst, bounds);
     shape.painter.setBrush(detail::surfaceBrush(dst));
     draw(shape.painter);
     return true;
 }
 
 bool Polygon(PictureSurface& dst, const std::vector<QPoint>& points) {
-    if (points.size() < 2 || dst.pixels().isNull()) {
+    if (points.size() < 2 || dst.image().isNull()) {
         return false;
     }
+    const QRectF bounds = pointBounds(points, dst.drawWidth());
     if (detail::hasWideRoundPen(dst)) {
         // Filled first, then outlined over the fill, as a painter does it.
         const std::vector<QPointF> corners(points.begin(), points.end());
-        const detail::RoundPenRaster raster(dst.pixels(), dst.drawWidth());
+        const detail::RoundPenRaster raster(dst.pixelsWithin(bounds), dst.drawWidth());
         if (dst.fillStyle() == FillStyle::Solid) {
             raster.polygonInside(corners, toPixel(dst.fillColor()));
         }
@@ -105,21 +117,22 @@ bool Polygon(PictureSurface& dst, const std::vector<QPoint>& points) {
     const QPolygon polygon(QList<QPoint>(points.begin(), points.end()));
     const bool filled = dst.fillStyle() == FillStyle::Solid;
     const auto draw = [&](QPainter& painter) { painter.drawPolygon(polygon, Qt::OddEvenFill); };
-    if (paintRemembered(dst, pointsKey(3, filled, points), pointBounds(points), filled, draw)) {
+    if (paintRemembered(dst, pointsKey(3, filled, points), thinBounds(points), filled, draw)) {
         return true;
     }
-    ShapePainter shape(dst);
+    ShapePainter shape(dst, bounds);
     shape.painter.setBrush(detail::surfaceBrush(dst));
     draw(shape.painter);
     return true;
 }
 
 bool PolyBezier(PictureSurface& dst, const std::vector<QPoint>& points) {
-    if (points.size() < 4 || (points.size() - 1) % 3 != 0 || dst.pixels().isNull()) {
+    if (points.size() < 4 || (points.size() - 1) % 3 != 0 || dst.image().isNull()) {
         return false;
     }
+    const QRectF bounds = pointBounds(points, dst.drawWidth());
     if (detail::hasWideRoundPen(dst)) {
-        detail::RoundPenRaster(dst.pixels(), dst.drawWidth())
+        detail::RoundPenRaster(dst.pixelsWithin(bounds), dst.drawWidth())
             .bezierChain({points.begin(), points.end()}, toPixel(dst.foreColor()));
         return true;
     }
@@ -130,10 +143,10 @@ bool PolyBezier(PictureSurface& dst, const std::vector<QPoint>& points) {
         }
         painter.drawPath(path);
     };
-    if (paintRemembered(dst, pointsKey(4, false, points), pointBounds(points), false, draw)) {
+    if (paintRemembered(dst, pointsKey(4, false, points), thinBounds(points), false, draw)) {
         return true;
     }
-    ShapePainter shape(dst);
+    ShapePainter shape(dst, bounds);
     shape.painter.setBrush(Qt::NoBrush);
     draw(shape.painter);
     return true;

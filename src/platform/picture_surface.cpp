@@ -67,6 +67,7 @@ PictureSurface::PictureSurface(int widthPx, int heightPx, Rgb back)
 }
 
 void PictureSurface::resize(int widthPx, int heightPx) {
+    spoilRecording();
     m_image = QImage(clampSide(widthPx), clampSide(heightPx), QImage::Format_RGB32);
     clear();
 }
@@ -128,6 +129,7 @@ void PictureSurface::clearPicture() {
 }
 
 void PictureSurface::clear() {
+    spoilRecording();
     m_curX = 0;
     m_curY = 0;
     if (m_image.isNull()) {
@@ -151,6 +153,7 @@ void PictureSurface::clear() {
 }
 
 bool PictureSurface::clearTo(const QImage& ready) {
+    spoilRecording();
     if (m_image.isNull() || ready.size() != m_image.size() ||
         ready.format() != QImage::Format_RGB32) {
         return false;
@@ -224,6 +227,7 @@ void PictureSurface::setFontCharset(int charset) {
 }
 
 void PictureSurface::print(const QString& text) {
+    spoilRecording();
     const QFontMetricsF metrics(m_qfont);
     const QStringList lines = linesOf(text);
     const QPointF start = toPx(m_curX, m_curY);
@@ -254,6 +258,7 @@ double PictureSurface::textHeight(const QString& text) const {
 
 void PictureSurface::paintPicture(const QImage& picture, double x, double y, double w, double h,
                                   std::optional<QRectF> source) {
+    spoilRecording();
     if (picture.isNull() || m_image.isNull()) {
         return;
     }

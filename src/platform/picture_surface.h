@@ -21,7 +21,10 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tf {
@@ -166,11 +169,29 @@ public:
     void paintPicture(const QImage& picture, double x, double y, double w, double h,
                       std::optional<QRectF> source = {});
 
+    // Paints what `draw` paints on this surface, remembered as a whole. `draw`
+    // must paint every pixel it covers in `ink` and nothing else, with the
+    // surface's line, arc, Polygon and PolyBezier; what it paints and the
+    // drawing state it leaves must follow from `inputs` and the surface's own
+    // drawing state alone. A group is drawn the first time it is seen,
+    // recorded the second time and from then on replayed: the image and the
+    // drawing state (position, colours, pen) end up as drawing it leaves them.
+    // A group that paints any other way is drawn every time.
+    void drawRemembered(std::string_view inputs, Rgb ink, const std::function<void()>& draw);
+
     // The persistent image (what a refresh shows; what a snapshot takes).
     const QImage& image() const { return m_image; }
     // Raster calls write here directly. Whoever writes must keep the image
     // Format_RGB32; the size may change only through resize() or setPicture().
-    QImage& pixels() { return m_image; }
+    QImage& pixels() {
+        spoilRecording();
+        return m_image;
+    }
+    // The same for a writer that paints nothing outside `bounds` (pixels).
+    QImage& pixelsWithin(const QRectF& bounds) {
+        touch(bounds);
+        return m_image;
+    }
     QImage snapshot() const { return m_image.copy(); }
 
     // Whether small shapes of the current pen go through strokes(): the solid
@@ -181,6 +202,29 @@ public:
 
 private:
     QPointF toPx(double x, double y) const;
+
+    // While a group is recorded: where its drawing wrote, and whether it wrote
+    // in a way that cannot be remembered.
+    struct Recording {
+        QRect touched;
+        bool spoiled = false;
+    };
+    void touch(const QRectF& bounds) {
+        if (m_recording) {
+            m_recording->touched |= bounds.toAlignedRect();
+        }
+    }
+    void spoilRecording() {
+        if (m_recording) {
+            m_recording->spoiled = true;
+        }
+    }
+    detail::InkState inkState() const;
+    void setInkState(const detail::InkState& state);
+    // Draws the group on the scratch image; its runs, or none when it cannot
+    // be remembered (the scratch image is left empty either way).
+    std::optional<std::vector<detail::InkGroups::Run>>
+    recordGroup(std::uint32_t ink, const std::function<void()>& draw);
     void fontChanged();
 
     // The fonts last set: texts switch between a few fonts on every repaint,
@@ -209,6 +253,9 @@ private:
     double m_curX = 0;
     double m_curY = 0;
     detail::StrokeCache m_strokes;
+    std::optional<Recording> m_recording;
+    QImage m_groupScratch; // all 0 (no colour drawn has alpha 0) between recordings
+    std::string m_groupKey;
     detail::TextInk m_textInk;
 };
 

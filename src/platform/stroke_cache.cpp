@@ -83,6 +83,7 @@ StrokeCache& StrokeCache::operator=(StrokeCache&&) noexcept = default;
 
 void StrokeCache::clear() {
     m_shapes.clear();
+    m_groups.clear();
 }
 
 std::optional<QRect> StrokeCache::prepare(const QImage& image, const Key& key,

@@ -10,6 +10,8 @@
 // opaque colour sets every pixel it covers to exactly that colour whatever was
 // there, so the image ends up with the same pixels either way.
 
+#include "platform/ink_groups.h"
+
 #include <QImage>
 #include <QPen>
 #include <QRectF>
@@ -81,8 +83,12 @@ public:
     bool paintRaster(QImage& image, const Key& key, const QRectF& bounds, std::uint32_t pixel,
                      const std::function<void(QImage& scratch, std::uint32_t ink)>& raster);
 
+    // Forgets every shape and group.
     void clear();
     std::size_t size() const { return m_shapes.size(); }
+
+    // The whole groups of shapes remembered (PictureSurface::drawRemembered).
+    InkGroups& groups() { return m_groups; }
 
 private:
     struct KeyHash {
@@ -112,6 +118,7 @@ private:
     struct Scratch;
 
     std::unordered_map<Key, Shape, KeyHash> m_shapes;
+    InkGroups m_groups;
     std::unique_ptr<Scratch> m_scratch;
     QSize m_size;
     qsizetype m_stride = 0;

@@ -49,13 +49,15 @@ void PictureSurface::line(double x1, double y1, double x2, double y2, std::optio
             detail::RoundPenRaster(image, m_drawWidth).segment(a, b, ink);
         };
         const double reach = m_drawWidth / 2.0 + 2;
+        const QRectF bounds = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach);
+        touch(bounds);
         if (!m_strokes.paintRaster(m_image, {6, {a.x(), a.y(), b.x(), b.y(), double(m_drawWidth)}},
-                                   QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach),
-                                   pixel, raster)) {
+                                   bounds, pixel, raster)) {
             raster(m_image, pixel);
         }
         return;
     }
+    touch(strokeBounds(QRectF(a, b)));
     const QPen pen = detail::surfacePen(*this, color.value_or(m_fore));
     const auto draw = [&](QPainter& painter) {
         if (a == b) {
@@ -82,6 +84,7 @@ void PictureSurface::box(double x1, double y1, double x2, double y2, std::option
     if (m_image.isNull() || !finite({x1, y1, x2, y2})) {
         return;
     }
+    spoilRecording();
     const QColor c = toQColor(color.value_or(m_fore));
     QPainter painter(&m_image);
     detail::setAliased(painter);
@@ -104,6 +107,7 @@ void PictureSurface::circle(double cx, double cy, double r, std::optional<Rgb> c
     if (m_image.isNull() || !finite({cx, cy, r})) {
         return;
     }
+    spoilRecording();
     const double rp = std::abs(toPixels(r));
     QPainter painter(&m_image);
     detail::setAliased(painter);
@@ -133,14 +137,17 @@ void PictureSurface::arc(double cx, double cy, double r, double start, double en
             detail::RoundPenRaster(image, m_drawWidth).arc(c, rp, start, span, ink);
         };
         const double reach = rp + m_drawWidth / 2.0 + 2;
-        if (!m_strokes.paintRaster(
-                m_image, {7, {c.x(), c.y(), rp, start, span, double(m_drawWidth)}},
-                QRectF(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach), pixel, raster)) {
+        const QRectF bounds(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach);
+        touch(bounds);
+        if (!m_strokes.paintRaster(m_image,
+                                   {7, {c.x(), c.y(), rp, start, span, double(m_drawWidth)}},
+                                   bounds, pixel, raster)) {
             raster(m_image, pixel);
         }
         return;
     }
     const QRectF rect(c.x() - rp, c.y() - rp, 2 * rp, 2 * rp);
+    touch(strokeBounds(rect));
     const double startDegrees = start * kDegreesPerRadian;
     const double spanDegrees = span * kDegreesPerRadian;
     const QPen pen = detail::surfacePen(*this, color.value_or(m_fore));
@@ -177,6 +184,7 @@ void PictureSurface::pset(double x, double y, std::optional<Rgb> color) {
     if (m_drawStyle == PenStyle::Invisible) {
         return;
     }
+    spoilRecording();
     // A round dot: the pixels whose centres lie within half the pen width of the
     // dot's centre, which is the point's pixel centre for odd widths and its
     // top-left corner for even ones (width 2 is a 2 x 2 block, 3 a 3 x 3 block).

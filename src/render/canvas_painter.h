@@ -69,7 +69,11 @@ public:
     // of a drawing without body figures.
     void drawSide(const PlayerList& players, std::string_view listKey, Rgb fill, Rgb labelColour);
 
+    // Every line; the canvas remembers the pixels of each one but the line
+    // being drawn, so that an unchanged line is copied in, not drawn again.
     void drawLines(float mouseX, float mouseY);
+    // Line `line` with its end marker; the line being drawn ends at the pointer.
+    void drawLine(float mouseX, float mouseY, int line, bool isCurrent);
     // One straight segment of line `line`, from point `from` to point `to`
     // (-1: the pointer), in the style of `kind`; isLast adds the end marker.
     void drawSegment(float mouseX, float mouseY, int line, int from, int to, bool isLast, int kind);
@@ -121,6 +125,7 @@ private:
     std::optional<CourtPicture> m_courtPicture;
 
     std::vector<Point> m_splitPoints; // working list of drawSegment
+    std::string m_lineKey;            // working key of drawLines
 };
 
 } // namespace tf

@@ -30,21 +30,45 @@ void CanvasPainter::drawLines(float mouseX, float mouseY) {
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const int i = static_cast<int>(n);
         const LineRecord& line = lines[n];
-        const bool current = i == m_editing.lineCurr;
-        if (line.curved) {
-            drawCurve(mouseX, mouseY, i, current);
+        if (i == m_editing.lineCurr) {
+            // The line being drawn follows the pointer.
+            drawLine(mouseX, mouseY, i, true);
             continue;
         }
-        if (line.pts.empty()) {
-            continue;
+        // Everything else a line's pixels follow from: its record and the
+        // drawing's line width (the canvas adds its own state).
+        m_lineKey.clear();
+        const auto add = [&](const auto& value) {
+            m_lineKey.append(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        add(m_drawing.lineWidth);
+        add(line.kind);
+        add(line.curved);
+        add(line.color);
+        add(line.pts.size());
+        for (const Point& p : line.pts) {
+            add(p.x);
+            add(p.y);
         }
-        const int m = static_cast<int>(line.pts.size()) - 1;
-        for (int j = 0; j < m; ++j) {
-            drawSegment(mouseX, mouseY, i, j, j + 1, !current && j + 1 == m, line.kind);
-        }
-        if (current) {
-            drawSegment(mouseX, mouseY, i, m, -1, true, line.kind);
-        }
+        m_canvas.drawRemembered(m_lineKey, line.color, [&] { drawLine(mouseX, mouseY, i, false); });
+    }
+}
+
+void CanvasPainter::drawLine(float mouseX, float mouseY, int line, bool isCurrent) {
+    const LineRecord& record = m_scene.lines[static_cast<std::size_t>(line)];
+    if (record.curved) {
+        drawCurve(mouseX, mouseY, line, isCurrent);
+        return;
+    }
+    if (record.pts.empty()) {
+        return;
+    }
+    const int m = static_cast<int>(record.pts.size()) - 1;
+    for (int j = 0; j < m; ++j) {
+        drawSegment(mouseX, mouseY, line, j, j + 1, !isCurrent && j + 1 == m, record.kind);
+    }
+    if (isCurrent) {
+        drawSegment(mouseX, mouseY, line, m, -1, true, record.kind);
     }
 }
 

@@ -10,6 +10,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tf {
 
@@ -25,6 +30,51 @@ constexpr float kBallCellDX = 13;
 constexpr float kBallCellDY = 20;
 constexpr double kBallMaskCentre = 13;
 constexpr double kBallMaskRadius = 7;
+
+// The one-pixel dots of `pts` that fall on the image, written straight into
+// its pixels: each point rounded to its pixel (ties to even), as pset does.
+// The scalar loop is the reference; with SSE2 two points round at once, in
+// the same rounding mode, and a point is painted under the same conditions
+// (finite, inside the image: a float beyond the integers converts to a
+// negative number, which is outside as well).
+void plotDots(const std::vector<Point>& pts, std::uint32_t* bits, std::ptrdiff_t stride, int w,
+              int h, std::uint32_t pixel) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(Point) == 2 * sizeof(float), "points lie in pairs of floats");
+    const __m128i exponent = _mm_set1_epi32(0x7F800000);
+    const __m128i limits = _mm_setr_epi32(w, h, w, h);
+    const __m128i minusOne = _mm_set1_epi32(-1);
+    alignas(16) std::int32_t at[4];
+    for (; i + 2 <= pts.size(); i += 2) {
+        const __m128 v = _mm_loadu_ps(&pts[i].x);
+        const __m128i raw = _mm_castps_si128(v);
+        const __m128i infinite = _mm_cmpeq_epi32(_mm_and_si128(raw, exponent), exponent);
+        const __m128i r = _mm_cvtps_epi32(v);
+        const __m128i inside =
+            _mm_and_si128(_mm_cmpgt_epi32(r, minusOne), _mm_cmplt_epi32(r, limits));
+        const int ok = _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(infinite, inside)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(at), r);
+        if ((ok & 3) == 3) {
+            bits[at[1] * stride + at[0]] = pixel;
+        }
+        if ((ok & 12) == 12) {
+            bits[at[3] * stride + at[2]] = pixel;
+        }
+    }
+#endif
+    for (; i < pts.size(); ++i) {
+        const Point& p = pts[i];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            continue;
+        }
+        const int x = roundHalfEven(p.x);
+        const int y = roundHalfEven(p.y);
+        if (x >= 0 && y >= 0 && x < w && y < h) {
+            bits[y * stride + x] = pixel;
+        }
+    }
+}
 
 } // namespace
 
@@ -137,20 +187,16 @@ void CanvasPainter::drawCurvePaths() {
             continue;
         }
         for (const CurvePath& path : *list) {
+            if (path.pts.empty()) {
+                continue;
+            }
+            last = &path.pts.back();
+            if (direct) {
+                plotDots(path.pts, bits, stride, w, h, pixel);
+                continue;
+            }
             for (const Point& p : path.pts) {
-                last = &p;
-                if (!direct) {
-                    m_canvas.pset(p.x, p.y, colour);
-                    continue;
-                }
-                if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-                    continue;
-                }
-                const int x = roundHalfEven(p.x);
-                const int y = roundHalfEven(p.y);
-                if (x >= 0 && y >= 0 && x < w && y < h) {
-                    bits[y * stride + x] = pixel;
-                }
+                m_canvas.pset(p.x, p.y, colour);
             }
         }
     }

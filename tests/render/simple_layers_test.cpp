@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace tf {
 namespace {
@@ -255,6 +259,50 @@ TEST(DrawCurvePaths, WidePenDotsAndPointsOffTheCanvas) {
         EXPECT_EQ(rig.canvas.drawWidth(), width);
         EXPECT_FLOAT_EQ(static_cast<float>(rig.canvas.currentX()), 60.5f);
         EXPECT_FLOAT_EQ(static_cast<float>(rig.canvas.currentY()), 70.5f);
+    }
+}
+
+// The one-pixel dots go straight into the image, several at a time where the
+// machine allows: each must land where pset puts it, for ties, edges, points
+// far outside and points that are no numbers, in paths of every length.
+TEST(DrawCurvePaths, OnePixelDotsLandWherePsetPutsThem) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Point> tricky = {
+        {0.5f, 0.5f},     {1.5f, 2.5f},    {-0.5f, 3},        {-0.51f, 3},
+        {4, -0.5f},       {360.5f, 10},    {361.5f, 10},      {359.5f, 329.5f},
+        {12, 330.5f},     {3e9f, 5},       {-3e9f, 5},        {5, 2147483520.f},
+        {kInf, 5},        {5, -kInf},      {kNaN, kNaN},      {6, kNaN},
+        {1e-40f, 1e-40f}, {-1e-40f, 7.5f}, {2147483648.f, 1}, {100.49999f, 200.50001f},
+    };
+    std::mt19937 random(61);
+    std::uniform_real_distribution<float> place(-10, 400);
+    for (int i = 0; i < 400; ++i) {
+        tricky.push_back({place(random), place(random) * 0.85f});
+        tricky.push_back({std::round(place(random)) + 0.5f, std::round(place(random)) - 0.5f});
+    }
+    for (std::size_t length : {1u, 2u, 3u, 5u, 8u}) {
+        SCOPED_TRACE(length);
+        PainterRig rig;
+        rig.plainField();
+        PictureSurface expected = rig.canvas;
+        rig.scene.offCurves.clear();
+        rig.scene.defCurves = {CurvePath{0, {}}};
+        for (std::size_t i = 0; i < tricky.size(); i += length) {
+            const auto end =
+                tricky.begin() + static_cast<std::ptrdiff_t>(std::min(i + length, tricky.size()));
+            rig.scene.defCurves.push_back(
+                CurvePath{1, {tricky.begin() + static_cast<std::ptrdiff_t>(i), end}});
+        }
+        for (const CurvePath& path : rig.scene.defCurves) {
+            for (const Point& p : path.pts) {
+                expected.pset(p.x, p.y, rig.drawing.colorLine);
+            }
+        }
+        rig.painter.drawCurvePaths();
+        EXPECT_TRUE(rig.canvas.image() == expected.image());
+        EXPECT_EQ(rig.canvas.currentX(), expected.currentX());
+        EXPECT_EQ(rig.canvas.currentY(), expected.currentY());
     }
 }
 
