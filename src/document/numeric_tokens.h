@@ -144,6 +144,9 @@ template <typename Visit> void forEachNumericToken(std::string_view value, Visit
             bits &= bits - 1;
         } else {
             const char* const from = std::max(p, scanned);
+            if (from == end) {
+                return;
+            }
             const void* found = std::memchr(from, ',', static_cast<std::size_t>(end - from));
             if (found == nullptr) {
                 return;

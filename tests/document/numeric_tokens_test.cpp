@@ -147,6 +147,7 @@ TEST(NumericTokens, ValuesWithoutTheFinalComma) {
     }
     const std::string path = std::string(200, '1') + ",2,3";
     expectSameAsOneByOne(path);
+    expectSameAsOneByOne(std::string_view());
 }
 
 // Random short decimals, most of them on the quick road, read bit for bit as
