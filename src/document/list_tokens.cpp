@@ -148,19 +148,6 @@ std::optional<double> numericToken(std::string_view token) {
     return negative ? -value : value;
 }
 
-float toCoordinate(double v) {
-    if (std::isnan(v)) {
-        return 0.0f;
-    }
-    if (v > kCoordinateLimit) {
-        return kCoordinateLimit;
-    }
-    if (v < -kCoordinateLimit) {
-        return -kCoordinateLimit;
-    }
-    return static_cast<float>(v);
-}
-
 Rgb toColorField(double v) {
     return roundHalfEven(v);
 }

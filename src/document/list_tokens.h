@@ -7,6 +7,7 @@
 
 #include "platform/color.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,7 +31,19 @@ std::optional<double> numericToken(std::string_view token);
 // coordinates would stall the rasteriser.
 inline constexpr float kCoordinateLimit = 32767.0f;
 
-float toCoordinate(double v);        // clamped to +-kCoordinateLimit, NaN -> 0
+// Clamped to +-kCoordinateLimit, NaN -> 0 (inline: every path point passes).
+inline float toCoordinate(double v) {
+    if (std::isnan(v)) {
+        return 0.0f;
+    }
+    if (v > kCoordinateLimit) {
+        return kCoordinateLimit;
+    }
+    if (v < -kCoordinateLimit) {
+        return -kCoordinateLimit;
+    }
+    return static_cast<float>(v);
+}
 Rgb toColorField(double v);          // rounded, clamped to the 32-bit range
 std::int16_t toInt16Field(double v); // rounded, clamped to the 16-bit range
 std::uint8_t toByteField(double v);  // rounded, clamped to 0..255

@@ -33,15 +33,6 @@ std::string programRead(const std::string& file, const std::string& section, con
     return buffer;
 }
 
-// A value as GetPrivateProfileStringA returns it into a buffer passed with
-// the size size - 1: one pair of quotes removed, cut at a NUL and to size - 2
-// characters.
-std::string asRead(std::string_view stored, std::uint32_t size) {
-    std::string_view v = profile::unquote(stored);
-    v = v.substr(0, v.find('\0'));
-    return std::string(v.substr(0, std::min<std::size_t>(v.size(), size - 2)));
-}
-
 // A value as GetPrivateProfileIntA reads it.
 std::int32_t asInt(std::string_view stored) {
     return profile::integerValue(stored);
@@ -61,18 +52,34 @@ struct ProfileAccess::Snapshot {
         sections;
 };
 
+std::optional<std::string_view> ProfileAccess::sessionValue(const std::string& section,
+                                                            const std::string& key) const {
+    if (!m_snapshot) {
+        return std::nullopt;
+    }
+    const auto found = m_snapshot->sections.find(sectionId(section));
+    if (found == m_snapshot->sections.end()) {
+        return std::nullopt;
+    }
+    const std::string_view keyName = profile::trimSpaces(key);
+    if (!found->second || keyName.empty()) {
+        return std::string_view();
+    }
+    const auto value = found->second->find(profile::lowerAscii(keyName));
+    if (value == found->second->end()) {
+        return std::string_view();
+    }
+    const std::string_view v = profile::unquote(value->second);
+    return v.substr(0, v.find('\0'));
+}
+
 std::string ProfileAccess::readValue(const std::string& section, const std::string& key,
                                      std::uint32_t size) const {
-    if (m_snapshot) {
-        const auto found = m_snapshot->sections.find(sectionId(section));
-        if (found != m_snapshot->sections.end()) {
-            const std::string_view keyName = profile::trimSpaces(key);
-            if (!found->second || keyName.empty() || size < 2) {
-                return {};
-            }
-            const auto value = found->second->find(profile::lowerAscii(keyName));
-            return value == found->second->end() ? std::string() : asRead(value->second, size);
+    if (const std::optional<std::string_view> stored = sessionValue(section, key)) {
+        if (size < 2) {
+            return {};
         }
+        return std::string(stored->substr(0, std::min<std::size_t>(stored->size(), size - 2)));
     }
     return programRead(m_fileName, section, key, size);
 }
@@ -130,6 +137,17 @@ ProfileAccess::ListValue ProfileAccess::readListValue(const std::string& section
     // A value that fills the buffer (size - 2 characters) may have been cut:
     // read it again with a larger one.
     std::uint32_t size = kObjectBuffer;
+    if (const std::optional<std::string_view> stored = sessionValue(section, key)) {
+        // The same reads, taken from the session's copy at once.
+        while (stored->size() >= size - 2 && size - 2 < kListValueLimit) {
+            size = std::min<std::uint32_t>(size * 4, kListValueLimit + 2);
+        }
+        ListValue result;
+        result.cut = stored->size() >= size - 2;
+        result.text =
+            std::string(stored->substr(0, std::min<std::size_t>(stored->size(), size - 2)));
+        return result;
+    }
     for (;;) {
         ListValue result;
         result.text = readValue(section, key, size);

@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tf {
@@ -62,6 +64,11 @@ public:
 
 private:
     struct Snapshot;
+    // The value as a read with an unlimited buffer gives it (one pair of
+    // quotes removed, cut at a NUL) when the section is one of the session's,
+    // "" for a missing key; nullopt for any other section.
+    std::optional<std::string_view> sessionValue(const std::string& section,
+                                                 const std::string& key) const;
     std::string readValue(const std::string& section, const std::string& key,
                           std::uint32_t size) const;
 

@@ -1,6 +1,7 @@
 #include "document/sequence_readers.h"
 
 #include "document/list_tokens.h"
+#include "document/numeric_tokens.h"
 
 #include <optional>
 #include <utility>
@@ -50,18 +51,12 @@ struct Numeric {
     double value;
     std::string_view text;
 };
-// (The tokens are those of listTokens, taken without collecting them first.)
 std::vector<Numeric> numericTokens(std::string_view value) {
     std::vector<Numeric> out;
-    std::size_t start = 0;
-    for (std::size_t comma = value.find(','); comma != std::string_view::npos;
-         comma = value.find(',', start)) {
-        const std::string_view token = value.substr(start, comma - start);
-        if (std::optional<double> v = numericToken(token)) {
-            out.push_back({*v, token});
-        }
-        start = comma + 1;
-    }
+    forEachNumericToken(value, [&](double v, std::string_view text) {
+        out.push_back({v, text});
+        return true;
+    });
     return out;
 }
 
@@ -87,25 +82,21 @@ void readNumericObjects(const ProfileAccess& file, int n, const std::string& pre
 }
 
 std::optional<LineRecord> parseLineValue(const ProfileAccess::ListValue& value) {
-    std::vector<Numeric> tokens = numericTokens(value.text);
-    if (tokens.empty()) {
-        return std::nullopt;
-    }
     LineRecord line;
     line.pts.clear();
     bool pendingX = false;
-    for (std::size_t k = 0; k < tokens.size(); ++k) {
-        const int f = static_cast<int>(k) + 1;
-        const double v = tokens[k].value;
+    int f = 0;
+    forEachNumericToken(value.text, [&](double v, std::string_view text) {
+        ++f;
         if (f == 1) {
             line.kind = toByteField(v);
         } else if (f == 2) {
-            line.curved = trimmed(tokens[k].text) == "1";
+            line.curved = trimmed(text) == "1";
         } else if (f == 3) {
             line.color = toColorField(v);
         } else if ((f - 4) % 2 == 0) {
             if (static_cast<int>(line.pts.size()) >= kMaxPoints) {
-                break;
+                return false;
             }
             line.pts.push_back(Point{toCoordinate(v), 0.0f});
             pendingX = true;
@@ -113,6 +104,10 @@ std::optional<LineRecord> parseLineValue(const ProfileAccess::ListValue& value) 
             line.pts.back().y = toCoordinate(v);
             pendingX = false;
         }
+        return true;
+    });
+    if (f == 0) {
+        return std::nullopt;
     }
     if (value.cut && pendingX) {
         line.pts.pop_back();
@@ -316,31 +311,34 @@ void readPathsImpl(const ProfileAccess& file, int n, const std::string& keyPrefi
         std::optional<std::size_t> target; // the record of owner i once known
         bool firstOfList = false;          // this key's first x took entry 0
         bool created = false;              // this key appended the record
-        bool pendingX = false;
+        bool pendingX = false;             // the last number read was an x
         std::size_t pointsAdded = 0;
-        bool expectX = true;
-        for (const Numeric& token : numericTokens(value.text)) {
-            const float v = toCoordinate(token.value);
-            if (!expectX) {
-                list[*target].pts.back().y = v;
+        std::vector<Point>* points = nullptr; // the points of the record once known
+        forEachNumericToken(value.text, [&](double number, std::string_view) {
+            const float v = toCoordinate(number);
+            if (pendingX) {
+                points->back().y = v;
                 pendingX = false;
-                expectX = true;
-                continue;
+                return true;
             }
-            if (!holding) {
+            if (points != nullptr) {
+                if (static_cast<int>(points->size()) >= kMaxPoints) {
+                    return false;
+                }
+                points->push_back(Point{v, 0.0f});
+            } else if (!holding) {
                 list.assign(1, CurvePath{});
                 list[0].owner = owner;
                 list[0].pts[0] = Point{v, 0.0f};
                 target = 0;
                 holding = true;
                 firstOfList = true;
+                points = &list[0].pts;
             } else {
-                if (!target) {
-                    for (std::size_t k = list.size(); k-- > 0;) {
-                        if (list[k].owner == owner) {
-                            target = k;
-                            break;
-                        }
+                for (std::size_t k = list.size(); k-- > 0;) {
+                    if (list[k].owner == owner) {
+                        target = k;
+                        break;
                     }
                 }
                 if (!target) {
@@ -351,15 +349,16 @@ void readPathsImpl(const ProfileAccess& file, int n, const std::string& keyPrefi
                     target = list.size() - 1;
                     created = true;
                 }
-                if (static_cast<int>(list[*target].pts.size()) >= kMaxPoints) {
-                    break;
+                points = &list[*target].pts;
+                if (static_cast<int>(points->size()) >= kMaxPoints) {
+                    return false;
                 }
-                list[*target].pts.push_back(Point{v, 0.0f});
+                points->push_back(Point{v, 0.0f});
             }
             ++pointsAdded;
             pendingX = true;
-            expectX = false;
-        }
+            return true;
+        });
         // A value cut by the read limit ends on a complete point: an x whose y
         // was cut off is dropped rather than read as a point with y 0.
         if (value.cut && pendingX && target) {
