@@ -4,6 +4,7 @@
 
 #include "platform/picture_surface.h"
 #include "platform/raster_ops.h"
+#include "platform/surface_probe.h"
 
 #include <gtest/gtest.h>
 
@@ -36,13 +37,7 @@ void setStart(PictureSurface& s) {
 }
 
 void expectSameSurface(const PictureSurface& a, const PictureSurface& b, const std::string& what) {
-    EXPECT_TRUE(a.image() == b.image()) << what;
-    EXPECT_EQ(a.currentX(), b.currentX()) << what;
-    EXPECT_EQ(a.currentY(), b.currentY()) << what;
-    EXPECT_EQ(a.foreColor(), b.foreColor()) << what;
-    EXPECT_EQ(a.fillColor(), b.fillColor()) << what;
-    EXPECT_EQ(a.fillStyle(), b.fillStyle()) << what;
-    EXPECT_EQ(a.drawWidth(), b.drawWidth()) << what;
+    EXPECT_EQ(probe::surfaceDifference(a, b), "") << what;
 }
 
 struct Group {

@@ -5,7 +5,29 @@
 
 #include <QRect>
 
+#include <string>
+
 namespace tf::probe {
+
+// Where two surfaces differ, pixels or drawing state ("" when they do not).
+inline std::string surfaceDifference(const PictureSurface& a, const PictureSurface& b) {
+    if (!(a.image() == b.image())) {
+        return "pixels";
+    }
+    if (a.currentX() != b.currentX() || a.currentY() != b.currentY()) {
+        return "current position";
+    }
+    if (a.foreColor() != b.foreColor() || a.fillColor() != b.fillColor()) {
+        return "colours";
+    }
+    if (a.fillStyle() != b.fillStyle()) {
+        return "fill style";
+    }
+    if (a.drawWidth() != b.drawWidth() || a.drawStyle() != b.drawStyle()) {
+        return "pen";
+    }
+    return {};
+}
 
 inline bool is(const PictureSurface& s, int x, int y, Rgb c) {
     return s.image().rect().contains(x, y) && s.image().pixel(x, y) == toPixel(c);

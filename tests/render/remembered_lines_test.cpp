@@ -4,6 +4,7 @@
 // that the same repaint gives on a fresh canvas, and a line that changed in
 // any way must show its new pixels, never the remembered ones.
 
+#include "platform/surface_probe.h"
 #include "render/render_fixture.h"
 
 #include <gtest/gtest.h>
@@ -74,16 +75,7 @@ void expectAsFresh(PainterRig& rig, const LineScene& s, const std::string& what)
     PainterRig fresh;
     apply(fresh, s);
     repaint(fresh, s);
-    const PictureSurface& a = rig.canvas;
-    const PictureSurface& b = fresh.canvas;
-    EXPECT_TRUE(a.image() == b.image()) << what;
-    EXPECT_EQ(a.currentX(), b.currentX()) << what;
-    EXPECT_EQ(a.currentY(), b.currentY()) << what;
-    EXPECT_EQ(a.foreColor(), b.foreColor()) << what;
-    EXPECT_EQ(a.fillColor(), b.fillColor()) << what;
-    EXPECT_EQ(a.fillStyle(), b.fillStyle()) << what;
-    EXPECT_EQ(a.drawWidth(), b.drawWidth()) << what;
-    EXPECT_EQ(a.drawStyle(), b.drawStyle()) << what;
+    EXPECT_EQ(probe::surfaceDifference(rig.canvas, fresh.canvas), "") << what;
 }
 
 // Drawn, recorded, then replayed twice.
