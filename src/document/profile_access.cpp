@@ -1,5 +1,6 @@
 #include "document/profile_access.h"
 
+#include "platform/name_table.h"
 #include "platform/profile.h"
 #include "platform/profile_store.h"
 #include "platform/profile_text.h"
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 
 namespace tf {
@@ -38,18 +38,29 @@ std::int32_t asInt(std::string_view stored) {
     return profile::integerValue(stored);
 }
 
-std::string sectionId(std::string_view section) {
-    return profile::lowerAscii(profile::trimSpaces(section));
-}
-
 } // namespace
 
 // The keys of some sections as they stood at one look at the file, by their
-// names in lower case; the first key of a name counts, as in the file reads.
+// names without regard to case; the first key of a name counts, as in the file
+// reads. The names and values are views of the held text's bytes.
 struct ProfileAccess::Snapshot {
-    // A section missing from the file maps to no keys.
-    std::unordered_map<std::string, std::optional<std::unordered_map<std::string, std::string>>>
-        sections;
+    using Keys = profile::NameTable;
+    struct Section {
+        std::string name;         // as the session named it, trimmed
+        std::optional<Keys> keys; // none: missing from the file
+    };
+    profile::HeldText text;
+    std::vector<Section> sections; // the first of a name counts
+
+    const Section* find(std::string_view section) const {
+        const std::string_view name = profile::trimSpaces(section);
+        for (const Section& s : sections) {
+            if (profile::NameEqual{}(s.name, name)) {
+                return &s;
+            }
+        }
+        return nullptr;
+    }
 };
 
 std::optional<std::string_view> ProfileAccess::sessionValue(const std::string& section,
@@ -57,19 +68,19 @@ std::optional<std::string_view> ProfileAccess::sessionValue(const std::string& s
     if (!m_snapshot) {
         return std::nullopt;
     }
-    const auto found = m_snapshot->sections.find(sectionId(section));
-    if (found == m_snapshot->sections.end()) {
+    const Snapshot::Section* found = m_snapshot->find(section);
+    if (found == nullptr) {
         return std::nullopt;
     }
     const std::string_view keyName = profile::trimSpaces(key);
-    if (!found->second || keyName.empty()) {
+    if (!found->keys || keyName.empty()) {
         return std::string_view();
     }
-    const auto value = found->second->find(profile::lowerAscii(keyName));
-    if (value == found->second->end()) {
+    const std::string_view* value = found->keys->find(keyName);
+    if (value == nullptr) {
         return std::string_view();
     }
-    const std::string_view v = profile::unquote(value->second);
+    const std::string_view v = profile::unquote(*value);
     return v.substr(0, v.find('\0'));
 }
 
@@ -85,30 +96,41 @@ std::string ProfileAccess::readValue(const std::string& section, const std::stri
 }
 
 void ProfileAccess::readSession(const std::vector<std::string>& sections,
-                                const std::function<void(const ProfileAccess&)>& work) const {
+                                const std::function<void(const ProfileAccess&)>& work,
+                                const Look& look) const {
     if (m_snapshot) {
+        if (look) {
+            profile::ProfileStore::instance().readHeld(m_fileName, look);
+        }
         work(*this);
         return;
     }
     auto snapshot = std::make_shared<Snapshot>();
-    // Only copying happens while the file's text is held; work runs after.
-    profile::ProfileStore::instance().read(m_fileName, [&](const profile::ProfileText* text) {
+    // Only indexing happens while the file's text is looked at; work runs
+    // after, on views of the text, which the snapshot holds.
+    profile::ProfileStore::instance().readHeld(m_fileName, [&](const profile::HeldText& text) {
+        snapshot->text = text;
         for (const std::string& section : sections) {
-            const std::string id = sectionId(section);
-            std::optional<std::vector<profile::ProfileText::KeyValue>> found;
-            if (text != nullptr) {
-                found = text->keyValues(profile::trimSpaces(section));
-            }
-            if (!found) {
-                snapshot->sections.emplace(id, std::nullopt);
+            const std::string_view name = profile::trimSpaces(section);
+            if (snapshot->find(name) != nullptr) {
                 continue;
             }
-            std::unordered_map<std::string, std::string> keys;
-            keys.reserve(found->size());
-            for (const auto& key : *found) {
-                keys.try_emplace(profile::lowerAscii(key.name), key.value);
+            std::optional<std::vector<profile::ProfileText::KeyValue>> found;
+            if (text != nullptr) {
+                found = text->keyValues(name);
             }
-            snapshot->sections.emplace(id, std::move(keys));
+            if (!found) {
+                snapshot->sections.push_back({std::string(name), std::nullopt});
+                continue;
+            }
+            Snapshot::Keys keys(found->size());
+            for (const auto& key : *found) {
+                keys.add(key.name, key.value);
+            }
+            snapshot->sections.push_back({std::string(name), std::move(keys)});
+        }
+        if (look) {
+            look(text);
         }
     });
     ProfileAccess held(*this);
@@ -134,29 +156,38 @@ std::string ProfileAccess::readProfileString(const std::string& section, const s
 
 ProfileAccess::ListValue ProfileAccess::readListValue(const std::string& section,
                                                       const std::string& key) const {
+    std::string storage;
+    const ListView view = readListView(section, key, storage);
+    // A value read from the file is in storage already.
+    if (view.text.data() != storage.data()) {
+        storage = std::string(view.text);
+    }
+    return ListValue{std::move(storage), view.cut};
+}
+
+ProfileAccess::ListView ProfileAccess::readListView(const std::string& section,
+                                                    const std::string& key,
+                                                    std::string& storage) const {
     // A value that fills the buffer (size - 2 characters) may have been cut:
     // read it again with a larger one.
     std::uint32_t size = kObjectBuffer;
     if (const std::optional<std::string_view> stored = sessionValue(section, key)) {
-        // The same reads, taken from the session's copy at once.
+        // The same reads, taken from the session's look at once.
         while (stored->size() >= size - 2 && size - 2 < kListValueLimit) {
             size = std::min<std::uint32_t>(size * 4, kListValueLimit + 2);
         }
-        ListValue result;
+        ListView result;
         result.cut = stored->size() >= size - 2;
-        result.text =
-            std::string(stored->substr(0, std::min<std::size_t>(stored->size(), size - 2)));
+        result.text = stored->substr(0, std::min<std::size_t>(stored->size(), size - 2));
         return result;
     }
     for (;;) {
-        ListValue result;
-        result.text = readValue(section, key, size);
-        if (result.text.size() < size - 2) {
-            return result;
+        storage = readValue(section, key, size);
+        if (storage.size() < size - 2) {
+            return ListView{storage, false};
         }
         if (size - 2 >= kListValueLimit) {
-            result.cut = true;
-            return result;
+            return ListView{storage, true};
         }
         size = std::min<std::uint32_t>(size * 4, kListValueLimit + 2);
     }
@@ -165,14 +196,14 @@ ProfileAccess::ListValue ProfileAccess::readListValue(const std::string& section
 std::int32_t ProfileAccess::readProfileInt(const std::string& section, const std::string& key,
                                            std::int32_t defaultValue) const {
     if (m_snapshot) {
-        const auto found = m_snapshot->sections.find(sectionId(section));
-        if (found != m_snapshot->sections.end()) {
+        const Snapshot::Section* found = m_snapshot->find(section);
+        if (found != nullptr) {
             const std::string_view keyName = profile::trimSpaces(key);
-            if (!found->second || keyName.empty()) {
+            if (!found->keys || keyName.empty()) {
                 return defaultValue;
             }
-            const auto value = found->second->find(profile::lowerAscii(keyName));
-            return value == found->second->end() ? defaultValue : asInt(value->second);
+            const std::string_view* value = found->keys->find(keyName);
+            return value == nullptr ? defaultValue : asInt(*value);
         }
     }
     return GetPrivateProfileIntA(section.c_str(), key.c_str(), defaultValue, m_fileName.c_str());

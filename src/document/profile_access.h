@@ -16,6 +16,10 @@
 
 namespace tf {
 
+namespace profile {
+class ProfileText;
+} // namespace profile
+
 class ProfileAccess {
 public:
     // charset: the drawing's character set, carried for the readers that
@@ -43,6 +47,15 @@ public:
     };
     static constexpr std::uint32_t kListValueLimit = 512 * 1024;
     ListValue readListValue(const std::string& section, const std::string& key) const;
+    // The same read as a view: of the session's look at the file where the
+    // section is one of the session's, else of storage, which the read fills.
+    // The view lasts while the access and storage do.
+    struct ListView {
+        std::string_view text;
+        bool cut = false;
+    };
+    ListView readListView(const std::string& section, const std::string& key,
+                          std::string& storage) const;
 
     // The integer read: the default when the key is missing, else the decimal
     // number at the start of the value (0 when it starts with no digit).
@@ -59,8 +72,13 @@ public:
     // rather than once per read. The reads give exactly what the profile
     // functions give; reads of other sections go to the file as usual. Within
     // an access that has a session already, work runs on that one.
+    // look, when given, is called before work with the file's text as that
+    // look found it, held (null: no file); it must not call the store. Within
+    // a session already, it sees a look of its own.
+    using Look = std::function<void(const std::shared_ptr<const profile::ProfileText>& text)>;
     void readSession(const std::vector<std::string>& sections,
-                     const std::function<void(const ProfileAccess&)>& work) const;
+                     const std::function<void(const ProfileAccess&)>& work,
+                     const Look& look = {}) const;
 
 private:
     struct Snapshot;

@@ -81,7 +81,7 @@ void readNumericObjects(const ProfileAccess& file, int n, const std::string& pre
     }
 }
 
-std::optional<LineRecord> parseLineValue(const ProfileAccess::ListValue& value) {
+std::optional<LineRecord> parseLineValue(const ProfileAccess::ListView& value) {
     LineRecord line;
     line.pts.clear();
     bool pendingX = false;
@@ -244,8 +244,10 @@ void readLinesImpl(const ProfileAccess& file, int n, LineList& list) {
     clearLines(list);
     bool started = false;
     const std::string section = frameSection(n);
+    std::string storage;
     for (int i = 0; i < kMaxObjects; ++i) {
-        ProfileAccess::ListValue value = file.readListValue(section, "Line" + std::to_string(i));
+        const ProfileAccess::ListView value =
+            file.readListView(section, "Line" + std::to_string(i), storage);
         if (value.text.empty()) {
             break;
         }
@@ -301,9 +303,10 @@ void readPathsImpl(const ProfileAccess& file, int n, const std::string& keyPrefi
                    CurveList& list) {
     const std::string section = frameSection(n);
     bool holding = hasCurves(list);
+    std::string storage;
     for (int i = 0; i <= lastOwner; ++i) {
-        ProfileAccess::ListValue value =
-            file.readListValue(section, keyPrefix + std::to_string(i) + "curve");
+        const ProfileAccess::ListView value =
+            file.readListView(section, keyPrefix + std::to_string(i) + "curve", storage);
         if (value.text.empty()) {
             continue;
         }

@@ -82,15 +82,15 @@ profile::EditHooks SequenceStore::guardedWrite(bool& stale) {
     m_refusedAsStale = false;
     profile::EditHooks hooks;
     hooks.check = [this, &stale](const profile::ProfileText* text) -> std::string {
-        if (m_view && viewOf(text, m_view->seq) != *m_view) {
+        if (m_view && !stillHolds(text, *m_view)) {
             stale = true;
             m_refusedAsStale = true;
             return "The drawing was changed by another program.";
         }
         return {};
     };
-    hooks.written = [this](const profile::ProfileText& text) {
-        m_view = viewOf(&text, m_state.seqCurr);
+    hooks.written = [this](const profile::HeldText& text) {
+        m_view = viewOf(text, m_state.seqCurr, m_view ? &*m_view : nullptr);
     };
     return hooks;
 }
@@ -268,21 +268,23 @@ bool SequenceStore::frameExists(int n) const {
 }
 
 void SequenceStore::loadFrame(int n) {
-    // Taken before the sequence is read: a change in between then shows as a
-    // difference, never the other way round.
-    profile::ProfileStore::instance().read(
-        m_state.drawingFile, [&](const profile::ProfileText* text) { m_view = viewOf(text, n); });
-    // One look at the file for the whole sequence.
-    file().readSession({frameSection(n), "Config"}, [&](const ProfileAccess& access) {
-        readTriangles(access, n, m_scene.triangles);
-        readBalls(access, n, m_scene.balls);
-        readLines(access, n, m_scene.lines);
-        readShadows(access, n, m_scene.shadows);
-        readTexts(access, n, m_scene.texts);
-        readPlayers(access, n, Side::Off, m_scene.offPlayers);
-        readPlayers(access, n, Side::Def, m_scene.defPlayers);
-        loadCurvesFrom(access, n);
-    });
+    // One look at the file for the whole sequence and what this window has read.
+    const auto look = [&](const profile::HeldText& text) {
+        m_view = viewOf(text, n, m_view ? &*m_view : nullptr);
+    };
+    file().readSession(
+        {frameSection(n), "Config"},
+        [&](const ProfileAccess& access) {
+            readTriangles(access, n, m_scene.triangles);
+            readBalls(access, n, m_scene.balls);
+            readLines(access, n, m_scene.lines);
+            readShadows(access, n, m_scene.shadows);
+            readTexts(access, n, m_scene.texts);
+            readPlayers(access, n, Side::Off, m_scene.offPlayers);
+            readPlayers(access, n, Side::Def, m_scene.defPlayers);
+            loadCurvesFrom(access, n);
+        },
+        look);
 }
 
 void SequenceStore::loadTriangles(int n) {

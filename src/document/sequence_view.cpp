@@ -35,31 +35,53 @@ int sequenceCount(const profile::ProfileText* text) {
     return std::clamp(last, 0, sections);
 }
 
-SequenceView viewOf(const profile::ProfileText* text, int seq) {
+namespace {
+
+// Whether view was taken of text as it stands: the same object, held since,
+// with no edit in between.
+bool takenOfUnchanged(const SequenceView& view, const profile::ProfileText* text) {
+    return text != nullptr && view.text.get() == text && view.edits == text->edits();
+}
+
+} // namespace
+
+SequenceView viewOf(const profile::HeldText& text, int seq, const SequenceView* earlier) {
     SequenceView view;
-    view.count = sequenceCount(text);
+    view.count = earlier != nullptr && takenOfUnchanged(*earlier, text.get())
+                     ? earlier->count
+                     : sequenceCount(text.get());
     view.seq = seq;
-    if (text == nullptr) {
-        return view;
+    if (text != nullptr) {
+        view.section = text->keyValues(frameSection(seq));
+        view.text = text;
+        view.edits = text->edits();
     }
-    const std::string section = frameSection(seq);
-    const auto keys = text->keyValues(section);
-    if (!keys) {
-        return view;
-    }
-    std::size_t size = 0;
-    for (const auto& key : *keys) {
-        size += key.name.size() + key.value.size() + 2;
-    }
-    std::string lines;
-    lines.reserve(size);
-    for (const auto& key : *keys) {
-        lines.append(key.name).push_back('=');
-        lines.append(key.value);
-        lines.push_back('\n');
-    }
-    view.section = std::move(lines);
     return view;
+}
+
+bool stillHolds(const profile::ProfileText* text, const SequenceView& view) {
+    if (takenOfUnchanged(view, text)) {
+        return true;
+    }
+    if (sequenceCount(text) != view.count) {
+        return false;
+    }
+    const auto keys = text == nullptr ? std::nullopt : text->keyValues(frameSection(view.seq));
+    if (keys.has_value() != view.section.has_value()) {
+        return false;
+    }
+    if (!keys) {
+        return true;
+    }
+    // Views of the same bytes are equal without a look at them; an edit
+    // stores its lines elsewhere, so any other view is compared byte for byte.
+    const auto same = [](std::string_view a, std::string_view b) {
+        return (a.data() == b.data() && a.size() == b.size()) || a == b;
+    };
+    return std::equal(keys->begin(), keys->end(), view.section->begin(), view.section->end(),
+                      [&](const auto& now, const auto& then) {
+                          return same(now.name, then.name) && same(now.value, then.value);
+                      });
 }
 
 } // namespace tf

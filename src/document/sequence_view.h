@@ -6,10 +6,12 @@
 // read or wrote, so that it never writes its copy of a sequence over another
 // one that took its number. Changes elsewhere in the file do not matter.
 
+#include "platform/profile_store.h"
 #include "platform/profile_text.h"
 
+#include <cstdint>
 #include <optional>
-#include <string>
+#include <vector>
 
 namespace tf {
 
@@ -17,10 +19,12 @@ struct SequenceView {
     int count = 0; // as countSequences gives it
     int seq = 0;   // the shown sequence
     // The keys and values of section "Frame" seq in file order; none when the
-    // section is missing.
-    std::optional<std::string> section;
-
-    bool operator==(const SequenceView&) const = default;
+    // section is missing. Views of the bytes of text.
+    std::optional<std::vector<profile::ProfileText::KeyValue>> section;
+    // The text the view was taken of (null: no file), held, and its edits then:
+    // while both stand, the file still holds the view.
+    profile::HeldText text;
+    std::uint64_t edits = 0;
 };
 
 // The number of sequences in the file's text (null: no file): the "frame"
@@ -29,7 +33,12 @@ struct SequenceView {
 // that run.
 int sequenceCount(const profile::ProfileText* text);
 
-// The view of sequence seq in the file's text (null: no file).
-SequenceView viewOf(const profile::ProfileText* text, int seq);
+// The view of sequence seq in the file's text (null: no file). The count of an
+// earlier view taken of the same text with no edit since is taken over.
+SequenceView viewOf(const profile::HeldText& text, int seq, const SequenceView* earlier = nullptr);
+
+// Whether the file's text (null: no file) still holds view: the same count and
+// the same names and values, byte for byte, in the shown sequence's section.
+bool stillHolds(const profile::ProfileText* text, const SequenceView& view);
 
 } // namespace tf

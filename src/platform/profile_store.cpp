@@ -118,7 +118,7 @@ ProfileStore::Entry* ProfileStore::current(const std::string& path, std::string&
         return &found->second;
     }
     Entry& entry = m_entries[path];
-    entry.text = std::make_unique<ProfileText>(file.bytes);
+    entry.text = std::make_shared<ProfileText>(file.bytes);
     entry.bytes = std::move(file.bytes);
     entry.stamp = file.stamp;
     entry.settled = file.settled;
@@ -145,6 +145,14 @@ void ProfileStore::read(const std::string& path,
     read(entry == nullptr ? nullptr : entry->text.get());
 }
 
+void ProfileStore::readHeld(const std::string& path,
+                            const std::function<void(const HeldText&)>& read) {
+    const std::lock_guard lock(m_mutex);
+    std::string error;
+    const Entry* entry = current(path, error);
+    read(entry == nullptr ? HeldText() : HeldText(entry->text));
+}
+
 std::string ProfileStore::modify(const std::string& path, const std::vector<Edit>& edits,
                                  const EditHooks& hooks) {
     const std::lock_guard lock(m_mutex);
@@ -166,13 +174,13 @@ std::string ProfileStore::modify(const std::string& path, const std::vector<Edit
             return refused;
         }
     }
-    std::unique_ptr<ProfileText> created;
-    ProfileText* text = nullptr;
+    std::shared_ptr<ProfileText> created;
+    std::shared_ptr<ProfileText> text;
     if (entry != nullptr) {
-        text = entry->text.get();
+        text = entry->text;
     } else {
-        created = std::make_unique<ProfileText>();
-        text = created.get();
+        created = std::make_shared<ProfileText>();
+        text = created;
     }
 
     bool changed = false;
@@ -192,7 +200,7 @@ std::string ProfileStore::modify(const std::string& path, const std::vector<Edit
     }
     if (!changed) {
         if (hooks.written) {
-            hooks.written(*text);
+            hooks.written(text);
         }
         return {};
     }
@@ -219,10 +227,10 @@ std::string ProfileStore::modify(const std::string& path, const std::vector<Edit
     stored.bytes = std::move(bytes);
     stored.lastUse = ++m_uses;
     if (hooks.rewrite || stored.text->editedBytes() > stored.bytes.size() / 2 + 65536) {
-        stored.text = std::make_unique<ProfileText>(stored.bytes);
+        stored.text = std::make_shared<ProfileText>(stored.bytes);
     }
     if (hooks.written) {
-        hooks.written(*stored.text);
+        hooks.written(stored.text);
     }
     evictOld();
     return {};

@@ -37,6 +37,12 @@ struct Edit {
 std::optional<Edit> makeEdit(std::string_view section, const std::optional<std::string_view>& key,
                              const std::optional<std::string_view>& value, std::string& error);
 
+// A parsed text kept alive by whoever holds it. The names and values read from
+// it (views, see ProfileText) stay valid and unchanged while it is held, also
+// when the store edits or drops the text meanwhile; anything else must be read
+// from it within a call of the store.
+using HeldText = std::shared_ptr<const ProfileText>;
+
 // What a caller adds to a modify; all of it runs while the file is locked
 // against other programs (platform/file_lock.h), and none of it may call the
 // store again.
@@ -49,7 +55,7 @@ struct EditHooks {
     std::function<std::string(std::string bytes)> rewrite;
     // Sees the text the file holds after the edit (also when the edit
     // changed nothing); not called when the edit was refused or failed.
-    std::function<void(const ProfileText& text)> written;
+    std::function<void(const HeldText& text)> written;
 };
 
 class ProfileStore {
@@ -59,6 +65,9 @@ public:
     // Calls read with the file's text, or with null when the file is missing
     // or cannot be read.
     void read(const std::string& path, const std::function<void(const ProfileText*)>& read);
+    // The same with the text held (null when there is none), for a caller that
+    // keeps views of it after the call.
+    void readHeld(const std::string& path, const std::function<void(const HeldText&)>& read);
 
     // Applies the edits in order and replaces the file once; an empty text on
     // success, else the reason, and the file is left as it was. The read, the
@@ -69,7 +78,7 @@ public:
 
 private:
     struct Entry {
-        std::unique_ptr<ProfileText> text;
+        std::shared_ptr<ProfileText> text;
         std::string bytes; // the file's content that text stands for
         FileStamp stamp;
         bool settled = false;

@@ -182,7 +182,7 @@ void ProfileText::indexKey(Section& section, LineId line, std::string_view name)
 }
 
 ProfileText::Section* ProfileText::findSection(std::string_view section) const {
-    const auto it = m_byName.find(lowerAscii(section));
+    const auto it = m_byName.find(section);
     if (it == m_byName.end() || it->second.first >= it->second.sections.size()) {
         return nullptr;
     }
@@ -205,7 +205,7 @@ std::optional<std::string_view> ProfileText::value(std::string_view section,
     if (found == nullptr) {
         return std::nullopt;
     }
-    const auto it = found->keys.find(lowerAscii(key));
+    const auto it = found->keys.find(key);
     if (it == found->keys.end()) {
         return std::nullopt;
     }
@@ -243,14 +243,21 @@ ProfileText::keyValues(std::string_view section) const {
     if (found == nullptr) {
         return std::nullopt;
     }
+    // Without a repeated name, each key line is the first of its name.
+    const bool repeated = !found->repeats.empty();
     std::vector<KeyValue> keys;
+    keys.reserve(found->keys.size());
     for (LineId id = m_lines[found->header].next;
          id != kNoLine && m_lines[id].kind != LineKind::Header; id = m_lines[id].next) {
         if (m_lines[id].kind != LineKind::Key) {
             continue;
         }
         const LineMeaning line = meaning(id, true);
-        const auto first = found->keys.find(lowerAscii(line.name));
+        if (!repeated) {
+            keys.push_back({line.name, line.value});
+            continue;
+        }
+        const auto first = found->keys.find(line.name);
         if (first == found->keys.end()) {
             keys.push_back({line.name, {}});
         } else {
@@ -326,6 +333,7 @@ ProfileText::LineId ProfileText::insertAfter(LineId after, std::string text) {
 }
 
 bool ProfileText::setValue(std::string_view section, std::string_view key, std::string_view value) {
+    ++m_edits;
     std::string text;
     text.reserve(key.size() + 1 + value.size());
     text.append(key).append("=").append(value);
@@ -350,7 +358,7 @@ bool ProfileText::setValue(std::string_view section, std::string_view key, std::
         return true;
     }
 
-    const auto existing = found->keys.find(lowerAscii(key));
+    const auto existing = found->keys.find(key);
     if (existing != found->keys.end()) {
         // The line keeps the key as the file spells it.
         const LineId id = existing->second;
@@ -376,6 +384,7 @@ bool ProfileText::setValue(std::string_view section, std::string_view key, std::
 }
 
 bool ProfileText::deleteKey(std::string_view section, std::string_view key) {
+    ++m_edits;
     Section* found = findSection(section);
     if (found == nullptr) {
         return false;
@@ -413,6 +422,7 @@ bool ProfileText::deleteKey(std::string_view section, std::string_view key) {
 }
 
 bool ProfileText::deleteSection(std::string_view section) {
+    ++m_edits;
     Section* found = findSection(section);
     if (found == nullptr) {
         return false;

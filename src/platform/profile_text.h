@@ -6,6 +6,8 @@
 // lower-cased names, so a lookup or an edit costs the same in a large file as
 // in a small one.
 
+#include "platform/name_hash.h"
+
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -69,7 +71,10 @@ public:
     ProfileText& operator=(const ProfileText&) = delete;
 
     // Reads. Names are compared without regard to ASCII letter case; the first
-    // section of a name and the first key of a name in it win.
+    // section of a name and the first key of a name in it win. The views they
+    // return point at bytes that stay where and as they are for as long as the
+    // text lives: an edit keeps the new lines it makes aside and overwrites
+    // nothing already read.
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
     std::vector<std::string_view> sectionNames() const;
     // Key names of the first section of that name; none when it is missing.
@@ -93,20 +98,25 @@ public:
     // Bytes held for edited lines; a large figure means a fresh parse of
     // bytes() would save memory.
     std::size_t editedBytes() const { return m_editedBytes; }
+    // The number of edits made so far, whether or not they changed anything:
+    // while it stands, every read gives what it gave before.
+    std::uint64_t edits() const { return m_edits; }
 
     static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
 
 private:
     using LineId = std::size_t;
+    // Keyed by lower-cased names, looked up by names as callers spell them.
+    template <typename T> using NameMap = std::unordered_map<std::string, T, NameHash, NameEqual>;
     // A section's keys are indexed the first time they are needed, so a file
     // is parsed at the cost of splitting its lines.
     struct Section {
         LineId header = kNoLine;
         bool removed = false;
         bool indexed = false;
-        LineId lastKey = kNoLine;                     // the header while the section has no key
-        std::unordered_map<std::string, LineId> keys; // first line of each name
-        std::unordered_map<std::string, unsigned> repeats; // further lines of a name
+        LineId lastKey = kNoLine;  // the header while the section has no key
+        NameMap<LineId> keys;      // first line of each name
+        NameMap<unsigned> repeats; // further lines of a name
     };
     struct NameSlot {
         std::vector<Section*> sections; // in file order
@@ -130,13 +140,14 @@ private:
     std::string m_original;
     std::deque<std::string> m_edited;
     std::size_t m_editedBytes = 0;
+    std::uint64_t m_edits = 0;
     std::vector<Line> m_lines; // in the order made; file order runs through the links
     LineId m_first = kNoLine;
     LineId m_last = kNoLine;
     // Every section ever found, deleted ones too, in file order: a new section
     // always goes to the end of the file.
     std::deque<Section> m_sections;
-    std::unordered_map<std::string, NameSlot> m_byName;
+    NameMap<NameSlot> m_byName;
 };
 
 } // namespace tf::profile
