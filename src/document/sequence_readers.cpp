@@ -46,20 +46,6 @@ template <typename T> void addRecord(std::vector<T>& list, bool& started, T reco
     list.push_back(std::move(record));
 }
 
-// The numeric tokens of a value, in order, as numbers with their text.
-struct Numeric {
-    double value;
-    std::string_view text;
-};
-std::vector<Numeric> numericTokens(std::string_view value) {
-    std::vector<Numeric> out;
-    forEachNumericToken(value, [&](double v, std::string_view text) {
-        out.push_back({v, text});
-        return true;
-    });
-    return out;
-}
-
 // Reads the numeric-field records of one object kind: fields f = 1, 2, ... of
 // the record are filled from the value's numeric tokens; tokens beyond the
 // last field are ignored; a value without numeric tokens gives no record.
@@ -69,13 +55,14 @@ void readNumericObjects(const ProfileAccess& file, int n, const std::string& pre
     list.assign(1, T{});
     bool started = false;
     for (const std::string& value : readObjectValuesImpl(file, n, prefix)) {
-        std::vector<Numeric> tokens = numericTokens(value);
-        if (tokens.empty()) {
-            continue;
-        }
         T record = T{};
-        for (int f = 1; f <= fields && f <= static_cast<int>(tokens.size()); ++f) {
-            fill(record, f, tokens[static_cast<std::size_t>(f - 1)].value);
+        int f = 0;
+        forEachNumericToken(value, [&](double v, std::string_view) {
+            fill(record, ++f, v);
+            return f < fields;
+        });
+        if (f == 0) {
+            continue;
         }
         addRecord(list, started, record);
     }

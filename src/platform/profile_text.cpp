@@ -40,9 +40,7 @@ std::string_view trimSpaces(std::string_view text) {
 std::string lowerAscii(std::string_view text) {
     std::string lower(text);
     for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
+        c = lowerAsciiChar(c);
     }
     return lower;
 }

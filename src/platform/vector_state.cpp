@@ -16,29 +16,30 @@ __attribute__((target("avx"), noinline)) void zeroUpperHalves() {
     _mm256_zeroupper();
 }
 
-// The CPU's answer (AVX present and enabled by the system), asked once.
-bool hasAvx() {
-    static const bool has = [] {
+// The CPU's answers (present and enabled by the system), asked once.
+struct CpuFeatures {
+    bool avx = false;
+    bool avx2 = false;
+};
+
+const CpuFeatures& cpuFeatures() {
+    static const CpuFeatures features = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("avx") != 0;
+        return CpuFeatures{__builtin_cpu_supports("avx") != 0, __builtin_cpu_supports("avx2") != 0};
     }();
-    return has;
+    return features;
 }
 
 } // namespace
 
 void settleVectorState() {
-    if (hasAvx()) {
+    if (cpuFeatures().avx) {
         zeroUpperHalves();
     }
 }
 
 bool cpuHasAvx2() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
+    return cpuFeatures().avx2;
 }
 
 #else
