@@ -73,8 +73,8 @@ public:
     void saveTexts(ProfileBatch& batch, int n) const;
 
     // The "frame" value of the last section of the unbroken run "Frame1",
-    // "Frame2", ...; 0 when there is none (or no file). Kept within 0 and the
-    // number of sections in that run (at most 32767).
+    // "Frame2", ...; 0 when there is none (or no file). The number of sections
+    // in that run (at most 32767) where that value is below 1 or beyond them.
     int countSequences() const;
     // True when section "Frame" n has a "frame" key.
     bool frameExists(int n) const;

@@ -31,8 +31,13 @@ int sequenceCount(const profile::ProfileText* text) {
     // In every file this program writes, the last "frame" value is the number
     // of sections in the run. A hand-edited value beyond it would send
     // playback, printing and export through thousands of sequences that do
-    // not exist, so the count never exceeds the sections there are.
-    return std::clamp(last, 0, sections);
+    // not exist, and one below 1 (0, a negative number, text; 2147483648
+    // reads as negative) would hide every sequence there is: such a value is
+    // no count, and the sections of the run are counted instead.
+    if (last < 1 || last > sections) {
+        return sections;
+    }
+    return last;
 }
 
 namespace {

@@ -29,8 +29,8 @@ struct SequenceView {
 
 // The number of sequences in the file's text (null: no file): the "frame"
 // value of the last section of the unbroken run "Frame1", "Frame2", ... (read
-// until one has no "frame" key), kept within 0 and the number of sections in
-// that run.
+// until one has no "frame" key or one of -1); the number of sections in that
+// run where that value is below 1 or beyond them.
 int sequenceCount(const profile::ProfileText* text);
 
 // The view of sequence seq in the file's text (null: no file). The count of an

@@ -86,12 +86,20 @@ void SequencePanel::seqNew_Click() {
     // The shown sequence is saved as it stands, a line in progress included;
     // the tools must not go on editing it as the new one.
     leaveSequence();
+    const int shown = m_state.seqCurr;
     m_state.seqCurr = count + 1;
     moveToCurveEnds();
     clearCurves(m_scene.offCurves);
     clearCurves(m_scene.defCurves);
     clearCurves(m_scene.ballCurves);
-    m_store.saveFrame(m_state.seqCurr, true);
+    if (!m_store.saveFrame(m_state.seqCurr, true)) {
+        // No new sequence was made (the user was told). The window goes back
+        // to the sequence it showed, as the save above left it in the file;
+        // the last one when another program has taken that number away.
+        m_state.seqCurr = std::clamp(shown, 1, std::max(1, m_store.countSequences()));
+        showSequenceAsFileHolds();
+        return;
+    }
     clearTexts(m_scene.texts);
     clearShadows(m_scene.shadows);
     clearLines(m_scene.lines);

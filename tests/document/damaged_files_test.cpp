@@ -128,7 +128,8 @@ TEST(DamagedFiles, DefinedResults) {
              EXPECT_EQ(s.balls, (BallList{{1, 2}}));
              EXPECT_FALSE(hasTriangles(s.triangles));
          }},
-        {"negative frame value", crlf({"[Frame1]", "frame=-7"}), 0, nullptr},
+        // No count: the one section of the run is counted.
+        {"negative frame value", crlf({"[Frame1]", "frame=-7"}), 1, nullptr},
         {"header without a closing bracket", "[Frame1\r\nframe=1\r\nBall0=4,4,\r\n", 1,
          [](const SceneLists& s) {
              EXPECT_EQ(s.balls, (BallList{{4, 4}}));

@@ -268,6 +268,35 @@ TEST(SequenceScan, CountNeverExceedsTheSectionsOfTheRun) {
     }
 }
 
+// The last "frame" value of the run is the count only where it can be one: a
+// value below 1 (0, a negative number, text; 2147483648 reads as negative)
+// counts the sections of the run, as a value beyond them does. A -1 reads as
+// the missing key and ends the run at the section before. A number after a
+// blank, or before other text, is read as that number, and a count below the
+// sections stays as stored.
+TEST(SequenceScan, ALastFrameValueThatIsNoCountCountsTheSections) {
+    const struct Case {
+        const char* value; // of "frame" in the fourth section
+        int count;
+    } cases[] = {
+        {"4", 4},   {"0", 4},  {"-2", 4},         {"-2147483648", 4}, {"2147483648", 4},
+        {"abc", 4}, {"", 4},   {" 3", 3},         {"3", 3},           {"2x", 2},
+        {"-1", 3},  {"99", 4}, {"2147483647", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("frame=") + c.value);
+        StoreFixture f(crlf({"[Config]", "[Frame1]", "frame=1", "[Frame2]", "frame=2", "[Frame3]",
+                             "frame=3", "[Frame4]", std::string("frame=") + c.value}));
+        EXPECT_EQ(f.store.countSequences(), c.count);
+    }
+    // The only sequence saying 0 is still one.
+    StoreFixture only(crlf({"[Frame1]", "frame=0"}));
+    EXPECT_EQ(only.store.countSequences(), 1);
+    // A value that is no count in the middle of the run changes nothing.
+    StoreFixture middle(crlf({"[Frame1]", "frame=abc", "[Frame2]", "frame=2"}));
+    EXPECT_EQ(middle.store.countSequences(), 2);
+}
+
 TEST(LoadFrame, MissingSectionResetsObjectsAndKeepsPlayers) {
     StoreFixture f(crlf({"[Frame1]", "frame=1"}));
     appendPlayer(f.scene.offPlayers, PlayerRecord{1, 2, "9"});

@@ -129,9 +129,12 @@ e2e_fresh_home() {
 }
 
 # Starts the program with the given arguments in the background; its output
-# goes to the log shown when the test fails.
+# goes to the log shown when the test fails. The file-size signal is at its
+# default, as from a desktop, whatever the test run inherited: what the
+# program sets up for itself shows.
 e2e_start_program() {
-    (cd "$E2E_TMP" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM" "$@") >"$E2E_LOG" 2>&1 &
+    (cd "$E2E_TMP" && QT_QPA_PLATFORM=xcb exec env --default-signal=XFSZ "$E2E_PROGRAM" "$@") \
+        >"$E2E_LOG" 2>&1 &
     E2E_PID=$!
 }
 

@@ -1,21 +1,29 @@
 // The help file's account of the start dialog: the buttons it names are the
 // ones the dialog shows, and it tells how a new drawing's name must end for
-// the Saved File list to show it.
+// the Saved File list to show it; and it names the folder the drawings are
+// kept in as the program makes it.
 
+#include "dialogs/startup_start_dialog.h"
 #include "resources/string_table.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace tf {
 namespace {
 
-QString helpSection(const QString& heading) {
+QString helpText() {
     QFile file(QStringLiteral(TACTIFORM_TEST_DATA "/../../src/app/RZ.hlp"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    const QString help = QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(file.readAll());
+}
+
+QString helpSection(const QString& heading) {
+    const QString help = helpText();
     const qsizetype start = help.indexOf(QStringLiteral("## ") + heading);
     EXPECT_GE(start, 0) << heading.toStdString();
     const qsizetype end = help.indexOf(QStringLiteral("\n## "), start + 1);
@@ -46,6 +54,34 @@ TEST(HelpText, TheStartDialogsButtonsAreNamedAsTheDialogShowsThem) {
         section.mid(step, section.indexOf(QStringLiteral("\n4."), step) - step).simplified();
     EXPECT_TRUE(newFileStep.contains(QStringLiteral("with `.rzf` at its end")))
         << newFileStep.toStdString();
+}
+
+TEST(HelpText, NamesTheFolderOfTheDrawingsAsTheProgramMakesIt) {
+    QTemporaryDir documents;
+    QTemporaryDir home;
+    const QString made = makeDrawingsFolder(documents.path(), home.path());
+    ASSERT_EQ(QFileInfo(made).absolutePath(), QFileInfo(documents.path()).absoluteFilePath());
+    // Where the documents folder has no room for it, the home folder serves.
+    ASSERT_EQ(makeDrawingsFolder(QString(), home.path()), home.path());
+
+    const QString files = helpSection(QStringLiteral("Files")).simplified();
+    const QString name = QFileInfo(made).fileName();
+    EXPECT_TRUE(
+        files.contains(QStringLiteral("in the folder `%1` in your documents folder (usually "
+                                      "`~/Documents/%1`)")
+                           .arg(name)))
+        << files.toStdString();
+    EXPECT_TRUE(files.contains(QStringLiteral("where it cannot be made, in your home folder")))
+        << files.toStdString();
+
+    // The note on where a file dialog opens speaks of the same folder; no
+    // text sends the coach beside the program.
+    const QString keys = helpSection(QStringLiteral("Keyboard and windows")).simplified();
+    EXPECT_TRUE(keys.contains(QStringLiteral("at first in the folder of your drawings")))
+        << keys.toStdString();
+    const QString help = helpText();
+    EXPECT_FALSE(help.contains(QStringLiteral("`Files`")));
+    EXPECT_FALSE(help.contains(QStringLiteral("beside the program")));
 }
 
 } // namespace

@@ -116,6 +116,7 @@ TEST_F(LeftoverToolStateTest, EveryCommandThatShowsAnotherSequenceEndsTheHold) {
     const struct Command {
         const char* name;
         std::function<void()> run;
+        bool atTheLast = false; // run on the last sequence rather than on sequence 3
     } commands[] = {
         {"Previous", [&] { m().sequences().cmdSeqNoDown_Click(); }},
         {"Next", [&] { m().sequences().cmdSeqNoUp_Click(); }},
@@ -125,10 +126,12 @@ TEST_F(LeftoverToolStateTest, EveryCommandThatShowsAnotherSequenceEndsTheHold) {
         {"Preview", [&] { print.mnuFilePrinPreviewSmallPictures_Click(); }},
         {"Export pictures", [&] { m().mnuFileExportPictures_Click(); }},
         {"Export web page", [&] { m().mnuFileExportWeb_Click(); }},
+        // Last: it leaves a single sequence.
+        {"Delete the last", [&] { m().sequences().seqDel_Click(); }, true},
     };
     for (const Command& c : commands) {
         SCOPED_TRACE(c.name);
-        showSequence(3);
+        showSequence(c.atTheLast ? m().store().countSequences() : 3);
         tools().Picture1_Click(6); // a pending triangle
         tools().Picture1_Click(0);
         down(1, 0, 50, 50);

@@ -1,6 +1,7 @@
 #include "editor/sequence_panel.h"
 
 #include "document/drawing_file_support.h"
+#include "document/renumber.h"
 #include "platform/profile.h"
 #include "platform/scripted_services.h"
 
@@ -12,8 +13,11 @@
 
 #include <csignal>
 #include <memory>
+#include <utility>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tf {
 namespace {
@@ -168,6 +172,110 @@ TEST_F(SequencePanelTest, NewFromAMiddleSequenceMovesToPathEndsAndKeepsTriangles
     EXPECT_EQ(key(file(), "Frame2", "off0curve"), "20,100,30,110,44,130,");
     EXPECT_FALSE(hasCurves(scene.offCurves));
     EXPECT_FALSE(hasLines(scene.lines));
+}
+
+// A last "frame" value of 0 is no count: New adds a sequence after the
+// sections there are rather than writing the new one over sequence 1.
+TEST_F(SequencePanelTest, NewOnADrawingWhoseLastFrameValueIsZeroAddsASequence) {
+    open("[Config]\r\ntxtOff0=1\r\nNotes1=a\r\nNotes2=b\r\n"
+         "[Frame1]\r\nframe=1\r\noff0=1,1\r\noff0curve=1,1,5,6,\r\n"
+         "[Frame2]\r\nframe=0\r\noff0=2,2\r\n",
+         1);
+    panel->updateSeqCounter(state.seqCurr);
+    EXPECT_EQ(panel->txtSeq(), "1 of 2");
+    panel->seqNew_Click();
+    EXPECT_TRUE(services.messages().empty());
+    EXPECT_EQ(state.seqCurr, 3);
+    EXPECT_EQ(panel->txtSeq(), "3 of 3");
+    EXPECT_EQ(key(file(), "Frame3", "frame"), "3");
+    EXPECT_EQ(key(file(), "Frame3", "off0"), "5,6");
+    EXPECT_EQ(key(file(), "Frame1", "off0"), "1,1");
+    EXPECT_EQ(key(file(), "Frame1", "off0curve"), "1,1,5,6,");
+    EXPECT_EQ(key(file(), "Frame2", "off0"), "2,2");
+}
+
+// When the new sequence cannot be written after the shown one was saved, the
+// window goes on showing the sequence it showed, as the file holds it: its
+// number and the count in the counter, its players where they were saved and
+// its paths.
+TEST_F(SequencePanelTest, ANewSequenceThatCannotBeWrittenLeavesTheShownOneAsTheFileHoldsIt) {
+    openFixture(2);
+    panel->setTxtSeq("2 of 5");
+    // An edit of the same length: the first save leaves the file's size as it
+    // was, and the new sequence's section would make it larger.
+    scene.offPlayers[1].x = 71;
+    const std::int64_t before = QFileInfo(path).size();
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = old;
+    limited.rlim_cur = static_cast<rlim_t>(before);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    panel->seqNew_Click();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_EQ(services.messages()[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(services.messages()[0].text.startsWith("The sequence could not be saved"))
+        << services.messages()[0].text.toStdString();
+    EXPECT_EQ(key(file(), "Frame2", "off1"), "71,120"); // the first save was written
+    EXPECT_EQ(key(file(), "Frame6", "frame"), "<none>");
+    EXPECT_EQ(key(file(), "Config", "Notes6"), "<none>");
+
+    EXPECT_EQ(state.seqCurr, 2);
+    EXPECT_EQ(panel->txtSeq(), "2 of 5");
+    EXPECT_FLOAT_EQ(scene.offPlayers[0].x, 20); // not moved to its path's end
+    EXPECT_FLOAT_EQ(scene.offPlayers[1].x, 71);
+    ASSERT_TRUE(hasCurves(scene.offCurves));
+    EXPECT_EQ(scene.offCurves[0].pts.size(), 3u);
+    EXPECT_TRUE(hasTriangles(scene.triangles));
+    EXPECT_GE(redraws, 1);
+
+    // The window goes on as on any other sequence: New now adds sequence 6.
+    services = ScriptedServices{};
+    panel->seqNew_Click();
+    EXPECT_TRUE(services.messages().empty());
+    EXPECT_EQ(panel->txtSeq(), "6 of 6");
+    EXPECT_EQ(key(file(), "Frame6", "off0"), "44,130");
+}
+
+// Another program deletes sequence 4 between the two saves of New: the new
+// sequence is refused as written over a changed drawing, and the window shows
+// the sequence it showed, as the file now holds it.
+TEST_F(SequencePanelTest, ANewSequenceRefusedAfterAnotherProgramsDeleteLeavesTheShownOne) {
+    openFixture(2);
+    SequencePanel::Hooks hooks;
+    hooks.redraw = [this] { ++redraws; };
+    bool deleted = false;
+    hooks.leaveSequence = [&] {
+        if (std::exchange(deleted, true)) {
+            return;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::_exit(deleteSequence(file(), 4, true).ok ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    };
+    panel = std::make_unique<SequencePanel>(state, scene, *store, services, hooks);
+    scene.offPlayers[1].x = 71;
+    panel->seqNew_Click();
+
+    ASSERT_TRUE(deleted);
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_TRUE(services.messages()[0].text.contains("changed by another program"))
+        << services.messages()[0].text.toStdString();
+    EXPECT_EQ(key(file(), "Frame2", "off1"), "71,120");
+    EXPECT_EQ(key(file(), "Frame5", "frame"), "<none>");
+    EXPECT_EQ(key(file(), "Frame4", "off0"), "50,100"); // the old sequence 5
+    EXPECT_EQ(state.seqCurr, 2);
+    EXPECT_EQ(panel->txtSeq(), "2 of 4");
+    EXPECT_FLOAT_EQ(scene.offPlayers[0].x, 20);
+    EXPECT_FLOAT_EQ(scene.offPlayers[1].x, 71);
+    EXPECT_TRUE(hasCurves(scene.offCurves));
 }
 
 TEST_F(SequencePanelTest, PreviousAndNextStopAtTheEnds) {
