@@ -32,10 +32,12 @@ bool exists(const std::string& path) {
 
 // Removes what killed exports left in the folder: the temporaries, owned by no
 // running process, of every name an export writes there, and of the page
-// this export writes (its name is used as typed).
+// this export writes (its name is used as typed). A long name's temporary
+// carries its shortened name, which ends as the name does.
 void removeStaleExportTemporaries(const std::string& folder, const std::string& page = {}) {
-    removeStaleTemporaries(folder, [&page](std::string_view name) {
-        return isExportFileName(name) || (!page.empty() && name == page);
+    const std::string shortenedPage = page.empty() ? std::string() : shortenedName(page);
+    removeStaleTemporaries(folder, [&](std::string_view name) {
+        return isExportFileName(name) || (!page.empty() && (name == page || name == shortenedPage));
     });
 }
 

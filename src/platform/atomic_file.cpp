@@ -1,9 +1,12 @@
 #include "platform/atomic_file.h"
 
+#include "platform/file_system.h"
 #include "platform/write_watch.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -16,7 +19,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace tf {
@@ -32,25 +34,7 @@ namespace {
 // its time moving on.
 long long timeGranularityNs(int fd, const timespec& modified) {
     constexpr long long kCoarse = 2'000'000'000LL;
-    if (modified.tv_nsec == 0) {
-        return kCoarse;
-    }
-    struct statfs info {};
-    if (::fstatfs(fd, &info) != 0) {
-        return kCoarse;
-    }
-    switch (static_cast<unsigned long>(info.f_type)) {
-    case 0xEF53:     // ext2, ext3, ext4
-    case 0x58465342: // xfs
-    case 0x9123683E: // btrfs
-    case 0x01021994: // tmpfs
-    case 0x858458F6: // ramfs
-    case 0x794C7630: // overlayfs
-    case 0xF2F52010: // f2fs
-    case 0x2FC12FC1: // zfs
-    case 0xCA451A4E: // bcachefs
-        break;
-    default:
+    if (modified.tv_nsec == 0 || !isLocalFileSystem(fileSystemType(fd))) {
         return kCoarse;
     }
     static const long long tick = [] {
@@ -135,14 +119,17 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // The temporary file of a replacement is named after the file it replaces and
 // the process that writes it: "." name "." pid "." counter "." nanoseconds
-// ".tmp". It is created readable by its owner only.
+// ".tmp", with the shortened name where the whole would be too long for the
+// folder. It is created readable by its owner only.
 int createTemporary(const fs::path& folder, const fs::path& target, fs::path& name) {
     static std::atomic<unsigned> counter{0};
+    const std::string full = target.filename().string();
+    std::string stem = full;
     for (int attempt = 0; attempt < 100; ++attempt) {
         timespec now{};
         ::clock_gettime(CLOCK_REALTIME, &now);
         std::string leaf = ".";
-        leaf.append(target.filename().string());
+        leaf.append(stem);
         for (const long long part :
              {static_cast<long long>(::getpid()), static_cast<long long>(counter.fetch_add(1)),
               static_cast<long long>(now.tv_nsec)}) {
@@ -152,6 +139,10 @@ int createTemporary(const fs::path& folder, const fs::path& target, fs::path& na
         leaf.append(".tmp");
         name = folder / leaf;
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == ENAMETOOLONG && stem == full) {
+            stem = shortenedName(full);
+            continue;
+        }
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -275,10 +266,40 @@ void settleFolder(const fs::path& folder, const fs::path& target) {
     }
     ::fsync(fd);
     const std::string name = target.filename().string();
-    removeStaleTemporaries(fd, [&name](std::string_view file) { return file == name; });
+    const std::string shortened = shortenedName(name);
+    removeStaleTemporaries(
+        fd, [&](std::string_view file) { return file == name || file == shortened; });
 }
 
 } // namespace
+
+std::string shortenedName(std::string_view name) {
+    constexpr std::size_t kHead = 32;
+    constexpr std::size_t kTail = 16;
+    // A cut never splits the bytes of one UTF-8 character.
+    const auto continues = [&name](std::size_t at) {
+        return at < name.size() && (static_cast<unsigned char>(name[at]) & 0xC0) == 0x80;
+    };
+    std::size_t headEnd = std::min(kHead, name.size());
+    while (headEnd > 0 && continues(headEnd)) {
+        --headEnd;
+    }
+    std::size_t tailStart = name.size() - std::min(kTail, name.size());
+    while (continues(tailStart)) {
+        ++tailStart;
+    }
+    // FNV-1a: the same name gives the same text in every program and version.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ULL;
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    std::string shortened(name.substr(0, headEnd));
+    shortened.append("~").append(digits).append("~").append(name.substr(tailStart));
+    return shortened;
+}
 
 FileStamp stampOf(const std::string& path, int* error) {
     struct stat st {};

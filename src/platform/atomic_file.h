@@ -5,7 +5,9 @@
 // moment leaves either the old or the new file.
 //
 // The temporary file is named "." name "." pid "." counter "." nanoseconds
-// ".tmp" after the file it replaces and the process writing it. It has the
+// ".tmp" after the file it replaces and the process writing it; where that is
+// longer than the folder allows, the shortened name (shortenedName) stands
+// for the name, so that every file whose name fits can be replaced. It has the
 // file's own mode (a new file's: 0666 less the umask) before its first byte,
 // and is readable by nobody else while it is created. The temporary files of
 // the same file that a process no longer running left behind (a save killed
@@ -67,9 +69,16 @@ std::string checkReplaceable(const std::string& path, LinkHandling links = LinkH
 std::string replaceFile(const std::string& path, std::string_view bytes,
                         LinkHandling links = LinkHandling::Follow);
 
+// A stand-in for a name too long to carry inside a longer one: its first 32
+// and last 16 bytes (cut between characters) around a hash of the whole name,
+// 66 bytes at most. The same name gives the same text in every program.
+std::string shortenedName(std::string_view name);
+
 // Removes from the folder (empty: the current one) the temporary files that
 // writers no longer running left behind, of every file whose name `ofFile`
-// accepts. Those of running processes, this one included, stay.
+// accepts. It is given the name the temporary carries: the file's own name or
+// its shortened name, which keeps the name's end (its extension). Those of
+// running processes, this one included, stay.
 void removeStaleTemporaries(const std::string& folder,
                             const std::function<bool(std::string_view name)>& ofFile);
 

@@ -3,10 +3,12 @@
 // each read, edit and replacement of it, so that no program's write is lost
 // to another's replacement made from an older read.
 //
-// The lock is taken on the file "." name ".lock" beside the file, made when
-// missing and never replaced or removed: the file itself is renamed over by
-// every replacement, so a lock on it would not outlast the next save. Links
-// are followed, so every path to the same file finds the same lock.
+// The lock is taken on the file "." name ".lock" beside the file (with the
+// shortened name, see atomic_file.h, where that is longer than the folder
+// allows), made when missing and never replaced or removed: the file itself is
+// renamed over by every replacement, so a lock on it would not outlast the
+// next save. Links to the file are followed, so every path to the same file
+// finds the same lock; the lock file itself must be an ordinary file.
 
 #include <chrono>
 #include <string>
@@ -26,12 +28,13 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Whether the lock is held. Where no lock file can be made (a read-only
-    // folder, where no replacement can be made either), there is no lock to
-    // take and the caller goes on without one: error() is then empty.
+    // Whether the lock is held. On a file system without locks there is no
+    // lock to take and the caller goes on without one: error() is then empty.
     bool held() const { return m_fd >= 0; }
-    // Why the lock could not be had while another program holds it; empty
-    // otherwise.
+    // Why the write must not go ahead: another program holds the lock, or the
+    // lock file cannot be opened as an ordinary file (a folder, a link, a file
+    // this user may not open, a name too long), so that other programs could
+    // not be kept out. Empty otherwise.
     const std::string& error() const { return m_error; }
 
 private:

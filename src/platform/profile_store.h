@@ -3,8 +3,9 @@
 // text of a few recently used files and checks it against the file on every
 // call (identity, size, times in nanoseconds, and the bytes themselves while
 // the file is so new that its times could miss a change, unless this process
-// wrote it and a watch on it proves nothing else touched it since), so a
-// caller always sees the file as it is on disk now.
+// wrote it and a watch on it proves nothing else touched it since, which only
+// a local file system can prove), so a caller always sees the file as it is on
+// disk now.
 
 #include "platform/atomic_file.h"
 #include "platform/profile_text.h"

@@ -1,5 +1,7 @@
 #include "platform/write_watch.h"
 
+#include "platform/file_system.h"
+
 #include <cstdint>
 #include <mutex>
 #include <unordered_map>
@@ -172,6 +174,11 @@ WriteWatch::~WriteWatch() {
 void WriteWatch::watchTemporary(int fd, const std::string& path) {
     struct stat held {};
     if (m_watch >= 0 || ::fstat(fd, &held) != 0) {
+        return;
+    }
+    // Elsewhere a change can reach the file without passing this kernel (a
+    // network or FUSE file system): no event would tell of it.
+    if (!isLocalFileSystem(fileSystemType(fd))) {
         return;
     }
     const int watch = Watches::instance().add(path);

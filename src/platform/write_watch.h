@@ -12,9 +12,12 @@
 // different file at the path), or by opening the temporary file before the
 // rename (an event this process never causes) or the file after it and
 // writing to it (an event again: a write, a size or time change, a close
-// after writing). Where no proof can be had (no inotify, the watch limit
-// reached, a file system that gives no events such as a network one, a lost
-// event) it never holds and the caller compares the bytes as before.
+// after writing). That holds only on a local file system (isLocalFileSystem,
+// platform/file_system.h): on a network or FUSE one, another machine or the
+// backing folder changes the file without an event here, and its stamp may
+// come from a cache. Where no proof can be had (such a file system, no
+// inotify, the watch limit reached, a lost event) it never holds and the
+// caller compares the bytes as before.
 //
 // Thread-safe; the watches of all files share one inotify instance.
 

@@ -5,6 +5,8 @@
 #include "platform/profile.h"
 #include "platform/scripted_services.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -205,11 +207,17 @@ TEST(SaveFrame, AFailedSaveTellsTheUserOnceAndKeepsTheLists) {
     struct Case {
         const char* name;
         std::string path;
+        std::string alsoNamed; // another file the message names
     };
     TempDrawing folder;
+    // A folder at the lock file's name: the drawing cannot be locked.
+    const TempDrawing unlockable("[Config]\r\n");
+    const std::string lock = unlockable.folder() + "/.drawing.rzf.lock";
+    ASSERT_TRUE(QDir().mkdir(QString::fromLocal8Bit(lock)));
     const Case cases[] = {
-        {"folder gone", folder.folder() + "/gone/drawing.rzf"},
-        {"a folder in the way", folder.folder()},
+        {"folder gone", folder.folder() + "/gone/drawing.rzf", {}},
+        {"a folder in the way", folder.folder(), {}},
+        {"a folder at the lock file's name", unlockable.path(), lock},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,9 +232,11 @@ TEST(SaveFrame, AFailedSaveTellsTheUserOnceAndKeepsTheLists) {
         EXPECT_EQ(m.icon, MsgIcon::Critical);
         EXPECT_EQ(m.title, QStringLiteral("Tactiform"));
         EXPECT_TRUE(m.text.contains(QString::fromLocal8Bit(c.path))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(QString::fromLocal8Bit(c.alsoNamed))) << m.text.toStdString();
         EXPECT_EQ(f.scene.balls, before.balls);
         EXPECT_EQ(f.scene.triangles, before.triangles);
     }
+    EXPECT_EQ(unlockable.bytes(), "[Config]\r\n");
 }
 
 TEST(SequenceScan, CountAndExistence) {

@@ -4,6 +4,7 @@
 // is cleared.
 
 #include "output/exporter.h"
+#include "platform/atomic_file.h"
 
 #include "export_fixture.h"
 
@@ -111,11 +112,18 @@ TEST_F(ExportFolder, EachExportClearsWhatKilledExportsLeftOfEveryNameItWrites) {
     const std::string running = std::to_string(::getpid());
     // Left by exports that were killed: hidden copies of every kind of file
     // an export writes, also of names this export does not write.
+    // A name too long to carry in a temporary's name is carried shortened.
+    const auto carried = [](const std::string& name) { return shortenedName(name); };
+    const std::string longName(240, 'p');
     const std::vector<std::string> staleOfEveryExport = {
         ".img7.bmp." + gone + ".0.5.tmp",
+        ".img10.bmp." + gone + ".0.5.tmp",
+        ".img20.bmp." + gone + ".3.5.tmp",
         ".press3.bmp." + gone + ".2.7.tmp",
         ".Tactiformlogo.bmp." + gone + ".1.1.tmp",
         ".old.html." + gone + ".0.0.tmp",
+        "." + carried(longName + "10.bmp") + "." + gone + ".0.3.tmp",
+        "." + carried(longName + ".html") + "." + gone + ".0.3.tmp",
     };
     const std::vector<std::string> kept = {
         ".img7.bmp." + running + ".0.5.tmp", // its writer is running
@@ -123,10 +131,13 @@ TEST_F(ExportFolder, EachExportClearsWhatKilledExportsLeftOfEveryNameItWrites) {
         ".notes.bmp." + gone + ".0.0.tmp",   // no picture name: no number
         ".img7.bmp." + gone + ".x.5.tmp",    // not a temporary's name
         "img7.bmp." + gone + ".0.5.tmp",
+        "." + carried(longName + ".rzf") + "." + gone + ".0.0.tmp",
+        "." + carried(longName + ".bmp") + "." + gone + ".0.0.tmp",
     };
+    const std::string longPage(250, 'm');
     const struct {
         const char* what;
-        const char* chosen;
+        std::string chosen;
         bool page;
         std::string staleOfThisExport;
     } exports[] = {
@@ -134,6 +145,8 @@ TEST_F(ExportFolder, EachExportClearsWhatKilledExportsLeftOfEveryNameItWrites) {
         {"web page", "report.html", true, ".report.html." + gone + ".0.1.tmp"},
         // The page's own name is used as typed.
         {"web page named as typed", "my page", true, ".my page." + gone + ".4.4.tmp"},
+        {"web page with a long name as typed", longPage, true,
+         "." + carried(longPage) + "." + gone + ".4.4.tmp"},
     };
     for (const auto& e : exports) {
         std::vector<std::string> stale = staleOfEveryExport;
@@ -144,10 +157,12 @@ TEST_F(ExportFolder, EachExportClearsWhatKilledExportsLeftOfEveryNameItWrites) {
         for (const std::string& name : kept) {
             writeFileBytes(out(QString::fromStdString(name)), "kept");
         }
-        services.queueFile(out(e.chosen));
+        const QString chosen = QString::fromStdString(e.chosen);
+        services.queueFile(out(chosen));
         Exporter exporter = makeExporter();
         e.page ? exporter.exportWebPage() : exporter.exportPictures();
 
+        EXPECT_TRUE(services.messages().empty()) << e.what;
         const QStringList left = outFiles();
         for (const std::string& name : stale) {
             EXPECT_FALSE(left.contains(QString::fromStdString(name))) << e.what << ": " << name;
@@ -155,16 +170,16 @@ TEST_F(ExportFolder, EachExportClearsWhatKilledExportsLeftOfEveryNameItWrites) {
         for (const std::string& name : kept) {
             EXPECT_TRUE(left.contains(QString::fromStdString(name))) << e.what << ": " << name;
         }
-        EXPECT_TRUE(left.contains(e.page ? QString(e.chosen) : QStringLiteral("pics3.bmp")))
-            << e.what;
+        EXPECT_TRUE(left.contains(e.page ? chosen : QStringLiteral("pics3.bmp"))) << e.what;
         QDir(dir.filePath("out")).removeRecursively();
         makeOutFolder();
     }
 }
 
 TEST(ExportFileNames, ArePicturesWithANumberTheLogoAndWebPages) {
-    for (const char* name : {"img1.bmp", "img12.bmp", "press3.bmp", "a.b7.bmp", "9.bmp",
-                             "Tactiformlogo.bmp", "report.html", "x.html"}) {
+    for (const char* name :
+         {"img1.bmp", "img12.bmp", "img10.bmp", "img20.bmp", "press3.bmp", "a.b7.bmp", "9.bmp",
+          "0.bmp", "Tactiformlogo.bmp", "report.html", "x.html"}) {
         EXPECT_TRUE(isExportFileName(name)) << name;
     }
     for (const char* name : {"img.bmp", ".bmp", "press3.BMP", "play.rzf", "notes.txt",

@@ -3,12 +3,15 @@
 // replacement when the save that made it was killed.
 
 #include "platform/atomic_file.h"
+#include "platform/file_lock.h"
+#include "platform/profile.h"
 #include "profile_test_support.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -58,6 +61,20 @@ std::string leftover(const std::string& folder, const std::string& drawing, pid_
         }
     }
     return {};
+}
+
+// The names of the temporary files a process left in the folder, whatever
+// file they were for.
+std::set<std::string> leftoversOf(const std::string& folder, pid_t pid) {
+    const std::string writer = "." + std::to_string(pid) + ".";
+    std::set<std::string> names;
+    for (const std::string& name : filesIn(folder)) {
+        if (name.front() == '.' && name.find(writer) != std::string::npos &&
+            name.ends_with(".tmp")) {
+            names.insert(name);
+        }
+    }
+    return names;
 }
 
 TEST(AtomicFileTest, TemporaryFileHasTheDrawingsModeBeforeItsFirstByte) {
@@ -223,6 +240,76 @@ TEST(AtomicFileTest, StaleTemporariesOfTheNamesAskedForAreRemoved) {
     tf::removeStaleTemporaries(folder,
                                [](std::string_view name) { return name.ends_with(".bmp"); });
     EXPECT_EQ(filesIn(folder), kept);
+}
+
+// Names up to the longest the folder allows: the temporary file and the lock
+// file stand in a shortened name where the drawing's own would make theirs
+// too long, so every write works; what killed saves left is still removed,
+// and every program finds the same lock.
+TEST(AtomicFileTest, ADrawingWithTheLongestNameIsSavedLockedAndCleared) {
+    std::string cyrillic;
+    for (int i = 0; i < 118; ++i) {
+        cyrillic += "\u0416"; // two bytes in UTF-8
+    }
+    const struct {
+        const char* what;
+        std::string name;
+        bool lockOfItsOwnName; // ".name.lock" still fits
+    } drawings[] = {
+        {"255 bytes", std::string(251, 'a') + ".rzf", false},
+        {"118 Cyrillic letters", cyrillic + ".rzf", true},
+    };
+    for (const auto& d : drawings) {
+        SCOPED_TRACE(d.what);
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString();
+        const std::string path = folder + "/" + d.name;
+        ASSERT_LE(d.name.size(), 255u);
+
+        ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "1", path.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "2", path.c_str()));
+        EXPECT_EQ(tf::test::readValue(path, "s", "k"), "2");
+        const std::string lock = fs::path(tf::lockFileOf(path)).filename().string();
+        EXPECT_EQ(lock == "." + d.name + ".lock", d.lockOfItsOwnName) << lock;
+        EXPECT_TRUE(lock.starts_with(".") && lock.ends_with(".lock")) << lock;
+        EXPECT_EQ(filesIn(folder), (std::set<std::string>{d.name, lock}));
+
+        // A save killed half-way leaves its temporary file, which fits the
+        // folder; the next save removes it.
+        const pid_t writer = killedReplacement(path, 10, 022);
+        const std::set<std::string> left = leftoversOf(folder, writer);
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_LE(left.begin()->size(), 255u);
+        EXPECT_EQ(tf::test::readValue(path, "s", "k"), "2");
+        ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "3", path.c_str()));
+        EXPECT_EQ(filesIn(folder), (std::set<std::string>{d.name, lock}));
+        EXPECT_EQ(tf::test::readValue(path, "s", "k"), "3");
+
+        // Another program holding the lock keeps this one waiting.
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t holder = ::fork();
+        if (holder == 0) {
+            const tf::FileLock held(path);
+            const char answer = held.held() ? 'y' : 'n';
+            [[maybe_unused]] const ssize_t n = ::write(ready[1], &answer, 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char answer = 0;
+        ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+        EXPECT_EQ(answer, 'y');
+        {
+            const tf::FileLock waited(path, std::chrono::milliseconds(100));
+            EXPECT_FALSE(waited.held());
+            EXPECT_EQ(waited.error(), "Another program is writing the file.");
+        }
+        ::kill(holder, SIGKILL);
+        ::waitpid(holder, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        EXPECT_EQ(filesIn(folder), (std::set<std::string>{d.name, lock}));
+    }
 }
 
 } // namespace

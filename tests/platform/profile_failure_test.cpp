@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -121,10 +123,13 @@ enum Outcome { kRefused = 0, kWrote = 1, kCouldRead = 2, kNoOrdinaryUser = 3, kN
 
 // Runs `write` as an ordinary user, who is held to the file permissions. Run
 // by root (who may read any file), it runs in a child that hands the folder
-// and its files to the user "nobody" and becomes that user.
-Outcome asOrdinaryUser(const QTemporaryDir& dir, const std::function<Outcome()>& write) {
+// and its files, but those named in `othersFiles`, to the user "nobody" and
+// becomes that user. Run by an ordinary user, the files in `othersFiles`
+// cannot be another account's: the outcome is then kNoOrdinaryUser.
+Outcome asOrdinaryUser(const QTemporaryDir& dir, const std::function<Outcome()>& write,
+                       const std::vector<std::string>& othersFiles = {}) {
     if (::geteuid() != 0) {
-        return write();
+        return othersFiles.empty() ? write() : kNoOrdinaryUser;
     }
     constexpr uid_t kNobody = 65534;
     const std::string folder = dir.path().toStdString();
@@ -132,6 +137,10 @@ Outcome asOrdinaryUser(const QTemporaryDir& dir, const std::function<Outcome()>&
         return kNoOrdinaryUser;
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(othersFiles.begin(), othersFiles.end(), name) != othersFiles.end()) {
+            continue;
+        }
         if (::chown(entry.path().c_str(), kNobody, kNobody) != 0) {
             return kNoOrdinaryUser;
         }
@@ -193,6 +202,138 @@ TEST(ProfileFailureTest, ReplacedFileKeepsItsPermissionsAndLinks) {
     EXPECT_EQ(tf::test::readBytes(file), "banner\r\n[s]\r\nk=3\r\n");
     // The lock is the file's, found through the link as well.
     EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{".p.rzf.lock", "link.rzf", "p.rzf"}));
+}
+
+// A lock file that cannot be opened as an ordinary file fails the write with
+// a message naming it: going ahead unlocked would let two programs' writes
+// overwrite each other.
+TEST(ProfileFailureTest, ALockFileThatCannotBeOpenedFailsTheWrite) {
+    const struct {
+        const char* what;
+        // Puts the obstacle at the lock file's name.
+        std::function<void(const QTemporaryDir&, const std::string& lock)> prepare;
+        const char* reason;
+        std::vector<std::string> entries; // the folder afterwards
+    } cases[] = {
+        {"a folder",
+         [](const QTemporaryDir&, const std::string& lock) {
+             ASSERT_EQ(::mkdir(lock.c_str(), 0755), 0);
+         },
+         "it is a folder",
+         {".d.rzf.lock", "d.rzf"}},
+        {"a link to a file",
+         [](const QTemporaryDir& dir, const std::string& lock) {
+             tf::test::writeBytes(dir.filePath("other.txt").toStdString(), "other");
+             ASSERT_EQ(::symlink("other.txt", lock.c_str()), 0);
+         },
+         "it is a symbolic link",
+         {".d.rzf.lock", "d.rzf", "other.txt"}},
+        {"a link leading nowhere",
+         [](const QTemporaryDir&, const std::string& lock) {
+             ASSERT_EQ(::symlink("nowhere.txt", lock.c_str()), 0);
+         },
+         "it is a symbolic link",
+         {".d.rzf.lock", "d.rzf"}},
+        {"a pipe",
+         [](const QTemporaryDir&, const std::string& lock) {
+             ASSERT_EQ(::mkfifo(lock.c_str(), 0666), 0);
+         },
+         "it is not an ordinary file",
+         {".d.rzf.lock", "d.rzf"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const std::string file = dir.filePath("d.rzf").toStdString();
+        const std::string lock = dir.filePath(".d.rzf.lock").toStdString();
+        tf::test::writeBytes(file, kContent);
+        c.prepare(dir, lock);
+        EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
+        const tf::ProfileResult result = batchWrite(file);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, "The lock file " + lock +
+                                    " cannot be opened as an ordinary file: " + c.reason + ".");
+        EXPECT_EQ(tf::test::readBytes(file), kContent);
+        EXPECT_EQ(folderEntries(dir), c.entries);
+        if (std::filesystem::exists(dir.filePath("other.txt").toStdString())) {
+            EXPECT_EQ(tf::test::readBytes(dir.filePath("other.txt").toStdString()), "other");
+        }
+    }
+}
+
+// A drawing whose path is as long as a path can be, less a few bytes: the
+// lock file's path is too long to open.
+TEST(ProfileFailureTest, ALockFileWhosePathIsTooLongFailsTheWrite) {
+    QTemporaryDir dir;
+    std::string folder = dir.path().toStdString();
+    constexpr std::size_t kLongest = PATH_MAX - 1;
+    const std::string leaf = "/d.rzf";
+    while (folder.size() + leaf.size() < kLongest - 3) {
+        const std::size_t room = kLongest - 3 - leaf.size() - folder.size();
+        folder += "/" + std::string(std::min<std::size_t>(room, 200), 'f');
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0) << folder.size();
+    }
+    const std::string file = folder + leaf;
+    ASSERT_LE(file.size(), kLongest);
+    tf::test::writeBytes(file, kContent);
+    ASSERT_EQ(tf::test::readBytes(file), kContent);
+
+    const std::string lock = folder + "/.d.rzf.lock";
+    ASSERT_GT(lock.size(), kLongest);
+    EXPECT_FALSE(WritePrivateProfileStringA("s", "k", "2", file.c_str()));
+    const tf::ProfileResult result = batchWrite(file);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "The lock file " + lock +
+                                " cannot be opened as an ordinary file: File name too long.");
+    EXPECT_EQ(tf::test::readBytes(file), kContent);
+}
+
+// Another account's lock file: one this user may read locks as well (the
+// write goes ahead, locked), one this user may not even read fails the write.
+TEST(ProfileFailureTest, AnotherAccountsLockFileLocksOrFailsTheWrite) {
+    const struct {
+        const char* what;
+        mode_t lockMode;
+        Outcome outcome;
+        const char* content;
+    } cases[] = {
+        {"readable", 0644, kWrote, "banner\r\n[s]\r\nk=2\r\n"},
+        {"unreadable", 0600, kRefused, kContent},
+    };
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can make a file of another account";
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const std::string file = dir.filePath("a.rzf").toStdString();
+        const std::string lock = dir.filePath(".a.rzf.lock").toStdString();
+        tf::test::writeBytes(file, kContent);
+        tf::test::writeBytes(lock, "");
+        ASSERT_EQ(::chmod(lock.c_str(), c.lockMode), 0);
+        const Outcome outcome =
+            asOrdinaryUser(dir,
+                           [&] {
+                               const tf::ProfileResult result = batchWrite(file);
+                               if (result.ok) {
+                                   return kWrote;
+                               }
+                               return result.error == "The lock file " + lock +
+                                                          " cannot be opened as an ordinary file: "
+                                                          "Permission denied."
+                                          ? kRefused
+                                          : kCouldRead;
+                           },
+                           {".a.rzf.lock"});
+        ASSERT_NE(outcome, kNoOrdinaryUser) << "could not become the user nobody";
+        ASSERT_NE(outcome, kNoChild) << "the child that writes did not end normally";
+        EXPECT_EQ(outcome, c.outcome);
+        EXPECT_EQ(tf::test::readBytes(file), c.content);
+        struct stat st {};
+        ASSERT_EQ(::stat(lock.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 0u); // still the other account's
+        EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{".a.rzf.lock", "a.rzf"}));
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // A file this process just wrote is trusted without reading it back only while
-// nothing else has touched it; whatever another program does to it right
-// after a save is seen by the next read.
+// nothing else has touched it, and only on a local file system, where no
+// change can pass unseen by the watch; whatever another program does to it
+// right after a save is seen by the next read, wherever the file is.
 
 #include "platform/atomic_file.h"
+#include "platform/file_system.h"
 #include "platform/profile.h"
 #include "platform/write_watch.h"
 #include "profile_test_support.h"
@@ -12,10 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +28,28 @@ namespace {
 
 using tf::FileStamp;
 using tf::WriteWatch;
+namespace fs_type = tf::fs_type;
+
+// Where the drawing is taken to be: this test's folder as it is, or a file
+// system of another type (which the file layer is told it is).
+struct Place {
+    const char* what;
+    unsigned long type; // 0: the folder's own
+};
+const Place kPlaces[] = {
+    {"this folder", 0},
+    {"FUSE", fs_type::kFuse},
+    {"NFS", fs_type::kNfs},
+    {"SMB", fs_type::kSmb2},
+};
+
+// Tells the file layer, while `override` lives, that every file is of the
+// place's type.
+void takeAsIn(const Place& place, std::optional<tf::FileSystemTypeOverride>& override) {
+    if (place.type != 0) {
+        override.emplace(place.type);
+    }
+}
 
 // Replaces the file with the watch set on the new one.
 std::string replaceWatched(const std::string& file, std::string_view bytes, WriteWatch& watch) {
@@ -30,15 +57,50 @@ std::string replaceWatched(const std::string& file, std::string_view bytes, Writ
     return tf::replaceFile(file, bytes);
 }
 
-// Whether a watch could be had here at all (inotify present, not at its limit).
+// Whether a watch can vouch for a file here: inotify present and not at its
+// limit, on a file system that reports every change.
 bool watchesWork(const std::string& folder) {
     WriteWatch watch;
     const std::string file = folder + "/probe.rzf";
     if (!replaceWatched(file, "probe", watch).empty()) {
         return false;
     }
-    return watch.holds(tf::stampOf(file));
+    const bool works = watch.holds(tf::stampOf(file));
+    std::remove(file.c_str());
+    return works;
 }
+
+// A shared mapping of the start of a file, written through as a program that
+// maps files writes: inotify reports no such write (see inotify(7)), and none
+// of the closing either while the mapping lasts.
+class MappedWrite {
+public:
+    MappedWrite(const std::string& file, std::string_view bytes) : m_size(bytes.size()) {
+        const int fd = ::open(file.c_str(), O_RDWR);
+        EXPECT_GE(fd, 0);
+        if (fd < 0) {
+            return;
+        }
+        void* map = ::mmap(nullptr, m_size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        ::close(fd);
+        EXPECT_NE(map, MAP_FAILED);
+        if (map != MAP_FAILED) {
+            m_map = map;
+            std::memcpy(m_map, bytes.data(), m_size);
+        }
+    }
+    ~MappedWrite() {
+        if (m_map != nullptr) {
+            ::munmap(m_map, m_size);
+        }
+    }
+    MappedWrite(const MappedWrite&) = delete;
+    MappedWrite& operator=(const MappedWrite&) = delete;
+
+private:
+    void* m_map = nullptr;
+    std::size_t m_size;
+};
 
 // Writes `bytes` over the start of the file in place, as another program's
 // editor could, and puts the file's modification time back.
@@ -82,9 +144,6 @@ struct Touch {
 };
 
 TEST_F(WriteWatchTest, VouchesForItsOwnWriteUntilTheFileIsTouched) {
-    if (!watchesWork(m_folder)) {
-        GTEST_SKIP() << "no file watches here";
-    }
     const Touch touches[] = {
         {"read", [](const std::string& f) { EXPECT_TRUE(tf::test::readBytes(f).has_value()); },
          false},
@@ -105,17 +164,51 @@ TEST_F(WriteWatchTest, VouchesForItsOwnWriteUntilTheFileIsTouched) {
          true},
         {"replaced", [](const std::string& f) { replaceByRename(f, "[s]\r\nk=3\r\n"); }, true},
     };
-    for (const Touch& t : touches) {
-        SCOPED_TRACE(t.what);
-        WriteWatch watch;
-        ASSERT_EQ(replaceWatched(m_file, "[s]\r\nk=1\r\n", watch), "");
-        const FileStamp saved = tf::stampOf(m_file);
-        EXPECT_TRUE(watch.holds(saved));
-        t.touch(m_file);
-        EXPECT_EQ(watch.holds(saved), !t.changes);
-        std::remove((m_file + ".link").c_str());
-        std::remove((m_file + ".away").c_str());
+    // Where no watch can vouch (no inotify here, or a file system whose files
+    // change without events here), it vouches for nothing and every read
+    // compares the bytes.
+    const bool watchesHere = watchesWork(m_folder);
+    for (const Place& place : kPlaces) {
+        std::optional<tf::FileSystemTypeOverride> override;
+        takeAsIn(place, override);
+        const bool vouching = place.type == 0 && watchesHere;
+        for (const Touch& t : touches) {
+            SCOPED_TRACE(std::string(place.what) + ": " + t.what);
+            WriteWatch watch;
+            ASSERT_EQ(replaceWatched(m_file, "[s]\r\nk=1\r\n", watch), "");
+            const FileStamp saved = tf::stampOf(m_file);
+            EXPECT_EQ(watch.holds(saved), vouching);
+            t.touch(m_file);
+            EXPECT_EQ(watch.holds(saved), vouching && !t.changes);
+            std::remove((m_file + ".link").c_str());
+            std::remove((m_file + ".away").c_str());
+        }
     }
+}
+
+TEST_F(WriteWatchTest, VouchesOnlyForTheStampTheFileHadAfterTheSave) {
+    const bool watchesHere = watchesWork(m_folder);
+    WriteWatch watch;
+    ASSERT_EQ(replaceWatched(m_file, "[s]\r\nk=1\r\n", watch), "");
+    const FileStamp saved = tf::stampOf(m_file);
+    EXPECT_EQ(watch.holds(saved), watchesHere);
+    const struct {
+        const char* what;
+        void (*change)(FileStamp&);
+    } changes[] = {
+        {"device", [](FileStamp& s) { ++s.device; }},
+        {"inode", [](FileStamp& s) { ++s.inode; }},
+        {"size", [](FileStamp& s) { ++s.size; }},
+        {"modified", [](FileStamp& s) { ++s.modifiedNs; }},
+        {"changed", [](FileStamp& s) { ++s.changedNs; }},
+    };
+    for (const auto& c : changes) {
+        FileStamp other = saved;
+        c.change(other);
+        EXPECT_FALSE(watch.holds(other)) << c.what;
+    }
+    // The watch still vouches for the stamp it had.
+    EXPECT_EQ(watch.holds(saved), watchesHere);
 }
 
 TEST_F(WriteWatchTest, VouchesForNothingElse) {
@@ -132,9 +225,6 @@ TEST_F(WriteWatchTest, VouchesForNothingElse) {
 }
 
 TEST_F(WriteWatchTest, TemporaryFileOpenedByAnotherBeforeTheRenameVouchesForNothing) {
-    if (!watchesWork(m_folder)) {
-        GTEST_SKIP() << "no file watches here";
-    }
     const std::string temporary = m_folder + "/.play.rzf.tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     ASSERT_GE(fd, 0);
@@ -168,16 +258,72 @@ TEST_F(WriteWatchTest, ChangesRightAfterASaveAreSeen) {
         {"mode changed only", [](const std::string& f) { ::chmod(f.c_str(), 0640); }, "1"},
         {"removed", [](const std::string& f) { std::remove(f.c_str()); }, "gone"},
     };
-    for (const OutsideChange& c : changes) {
-        SCOPED_TRACE(c.what);
+    for (const Place& place : kPlaces) {
+        std::optional<tf::FileSystemTypeOverride> override;
+        takeAsIn(place, override);
+        for (const OutsideChange& c : changes) {
+            SCOPED_TRACE(std::string(place.what) + ": " + c.what);
+            std::remove(m_file.c_str());
+            ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "1", m_file.c_str()));
+            EXPECT_EQ(tf::test::readValue(m_file, "s", "k"), "1");
+            c.change(m_file);
+            EXPECT_EQ(tf::test::readValue(m_file, "s", "k", "gone"), c.expected);
+            // And the next save builds on what the other program left.
+            ASSERT_TRUE(WritePrivateProfileStringA("s", "j", "2", m_file.c_str()));
+            EXPECT_EQ(tf::test::readValue(m_file, "s", "k", "gone"), c.expected);
+        }
+    }
+}
+
+// On a network or FUSE file system, another machine (or the backing folder)
+// changes the file without an event here, and the attributes may still show
+// the stamp the file had after this program's save: the watch must not vouch
+// for that stamp, so the bytes are compared and the change is seen.
+TEST_F(WriteWatchTest, OnANetworkOrFuseFileAChangeWithoutAnEventIsSeen) {
+    for (const Place& place : kPlaces) {
+        if (place.type == 0) {
+            continue;
+        }
+        SCOPED_TRACE(place.what);
+        const tf::FileSystemTypeOverride override(place.type);
+        EXPECT_FALSE(tf::isLocalFileSystem(place.type));
+
+        WriteWatch watch;
+        ASSERT_EQ(replaceWatched(m_file, "[s]\r\nk=1\r\n", watch), "");
+        const FileStamp saved = tf::stampOf(m_file);
+        {
+            const MappedWrite other(m_file, "[s]\r\nk=4");
+            EXPECT_FALSE(watch.holds(saved));
+        }
+
         std::remove(m_file.c_str());
         ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "1", m_file.c_str()));
         EXPECT_EQ(tf::test::readValue(m_file, "s", "k"), "1");
-        c.change(m_file);
-        EXPECT_EQ(tf::test::readValue(m_file, "s", "k", "gone"), c.expected);
-        // And the next save builds on what the other program left.
-        ASSERT_TRUE(WritePrivateProfileStringA("s", "j", "2", m_file.c_str()));
-        EXPECT_EQ(tf::test::readValue(m_file, "s", "k", "gone"), c.expected);
+        {
+            const MappedWrite other(m_file, "[s]\r\nk=5");
+            EXPECT_EQ(tf::test::readValue(m_file, "s", "k"), "5");
+            ASSERT_TRUE(WritePrivateProfileStringA("s", "j", "2", m_file.c_str()));
+        }
+        EXPECT_EQ(tf::test::readValue(m_file, "s", "k"), "5");
+        EXPECT_EQ(tf::test::readValue(m_file, "s", "j"), "2");
+    }
+}
+
+TEST(FileSystemTypes, OnlyLocalOnesAreTrustedToReportEveryChange) {
+    const struct {
+        const char* what;
+        unsigned long type;
+        bool local;
+    } types[] = {
+        {"ext4", fs_type::kExt4, true},  {"tmpfs", fs_type::kTmpfs, true},
+        {"xfs", 0x58465342, true},       {"btrfs", 0x9123683E, true},
+        {"FUSE", fs_type::kFuse, false}, {"NFS", fs_type::kNfs, false},
+        {"SMB", fs_type::kSmb, false},   {"CIFS", fs_type::kCifs, false},
+        {"SMB2", fs_type::kSmb2, false}, {"9p", 0x01021997, false},
+        {"unknown", 0, false},
+    };
+    for (const auto& t : types) {
+        EXPECT_EQ(tf::isLocalFileSystem(t.type), t.local) << t.what;
     }
 }
 
