@@ -14,9 +14,9 @@
 # e2e_click, e2e_click_at, e2e_drag, e2e_start_dialog_next, e2e_find_canvas,
 # e2e_canvas_point, e2e_tool_point, e2e_close_window, e2e_screenshot,
 # e2e_window_shot, e2e_keep_shot, e2e_clipboard_png, e2e_clipboard_text,
-# e2e_clear_clipboard, e2e_wait_painted, e2e_wait_for, e2e_wait_still,
-# e2e_wait_exit, e2e_stop_program, e2e_fail. Files of a test belong in
-# $E2E_TMP.
+# e2e_clear_clipboard, e2e_wait_painted, e2e_wait_for, e2e_wait_idle,
+# e2e_wait_still, e2e_wait_exit, e2e_stop_program, e2e_fail. Files of a
+# test belong in $E2E_TMP.
 #
 # Shared steps of the walks: e2e_fixture (a writable copy of a test drawing),
 # e2e_choose_saved_drawing and e2e_open_drawing (the start dialog's Next and
@@ -41,7 +41,8 @@ fi
 E2E_PROGRAM=$(cd "$(dirname "$E2E_PROGRAM")" && pwd)/$(basename "$E2E_PROGRAM")
 
 # Run by hand, the sanitizers judge the program as under CTest.
-E2E_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../support" && pwd)
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_SUPPORT=$(cd "$E2E_DIR/../support" && pwd)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$E2E_SUPPORT/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -332,17 +333,47 @@ e2e_wait_for() {
     done
 }
 
-# Waits until the program has handled every event sent to it so far: the About
-# box asked for now opens only after them, since the program handles its events
-# in order, and is closed again. A check that something did not happen (the
-# file did not change) comes after this, not after a fixed pause alone, which a
-# loaded machine may outlast.
+# True when the program's main thread waits in poll() for something to
+# happen: its event loop found nothing ready to run (no queued call, no due
+# timer, no event read) and blocks until something comes. A thread that has
+# work polls with a timeout of 0, which does not count (poll is system call 7
+# on x86-64). The shell reads this itself: it started the program, so it may
+# look at its system call.
+e2e_program_waiting() {
+    local call timeout
+    read -r call _ _ timeout _ <"/proc/$E2E_PID/task/$E2E_PID/syscall" 2>/dev/null || return 1
+    [ "$call" = 7 ] && [ "$timeout" != 0x0 ]
+}
+
+# Waits until the program has handled every event sent to it so far, and the
+# work those events left for later. Any window of the program will do. It is
+# pinged (_NET_WM_PING) twice, one after the other; an answer comes back once
+# the program's event loop has read the ping. The program reads its X events
+# in order but delivers keys and clicks only after answering the pings read
+# with them, so the first answer proves the input read, the second that it
+# was delivered and handled (a dialog it opened is shown by then). Then the
+# program's main thread must be seen waiting for events (e2e_program_waiting):
+# what the handlers queued (a queued call, a zero timer, which runs only when
+# nothing else is ready) has run by then. A check that something did not
+# happen (the file did not change, no dialog opened, a page did not close)
+# comes after this, not after a fixed pause alone, which a loaded machine may
+# outlast. A window that closes meanwhile (what the check may be about) is
+# not pinged any more.
 e2e_wait_idle() {
-    local window=$1 about
-    e2e_key "$window" alt+h a
-    about=$(e2e_wait_window '^About ')
-    e2e_key "$about" Escape
-    e2e_wait_window_closed "$about"
+    local window=$1 rc=0
+    python3 "$E2E_DIR/ping_window.py" "$window" "$E2E_TIMEOUT" || rc=$?
+    case $rc in
+    0) ;;
+    3) e2e_log "window $window closed meanwhile: the program is only seen waiting" ;;
+    *) e2e_fail "the program did not become idle within ${E2E_TIMEOUT} s (window $window)" ;;
+    esac
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until e2e_program_waiting; do
+        e2e_program_running || e2e_fail "the program ended while it was asked whether it is idle"
+        [ "$SECONDS" -le "$deadline" ] ||
+            e2e_fail "the program's main thread did not wait for events within ${E2E_TIMEOUT} s"
+        sleep 0.02
+    done
 }
 
 # Saves a screenshot of the window once it stands still: two shots a moment

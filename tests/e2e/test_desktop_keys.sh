@@ -15,9 +15,10 @@ COUNTER_Y=27
 e2e_start_program
 start=$(e2e_wait_window '^Tactiform - Basketball$')
 
-# Enter on the start dialog: no file dialog, the dialog stays.
+# Enter on the start dialog: no file dialog, the dialog stays, once the
+# program has handled the key.
 e2e_key "$start" Return
-sleep 1
+e2e_wait_idle "$start"
 [ -z "$(e2e_visible_windows '^Select existing game$')" ] ||
     e2e_fail "Enter on the start dialog moved on to the file dialog"
 e2e_visible_windows '' | grep -qx "$start" || e2e_fail "Enter closed the start dialog"

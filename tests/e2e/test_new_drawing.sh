@@ -65,7 +65,7 @@ players=$(wait_next_page)
 e2e_key "$players" space Tab
 e2e_type "$players" "PG"
 e2e_key "$players" Return
-sleep 0.5
+e2e_wait_idle "$players"
 e2e_visible_windows '' | grep -qx "$players" || e2e_fail "Enter in a label box left the players page"
 e2e_key "$players" shift+Tab space
 e2e_key "$players" shift+Tab Return

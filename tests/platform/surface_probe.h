@@ -26,6 +26,18 @@ inline std::string surfaceDifference(const PictureSurface& a, const PictureSurfa
     if (a.drawWidth() != b.drawWidth() || a.drawStyle() != b.drawStyle()) {
         return "pen";
     }
+    if (a.backColor() != b.backColor()) {
+        return "background colour";
+    }
+    if (!(a.picture() == b.picture())) {
+        return "background picture";
+    }
+    if (!(a.font() == b.font())) {
+        return "font";
+    }
+    if (a.scaleMode() != b.scaleMode()) {
+        return "scale";
+    }
     return {};
 }
 

@@ -1,9 +1,11 @@
+#include "platform/surface_probe.h"
 #include "render/render_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -172,6 +174,49 @@ TEST(DrawTexts, ResetEntryPaintsNothingWhateverItsTextAndColour) {
     rig.painter.drawTexts();
     EXPECT_EQ(test::countNot(rig.canvas.image(), kWhite, 0, 0, 360, 329), 0);
     EXPECT_EQ(rig.canvas.font(), font); // nothing changed, not even the size
+}
+
+// The canvas keeps the fonts and the text pixels of earlier repaints: a text
+// changed in any way shows as on a canvas that never painted it before.
+TEST(DrawTexts, AChangedTextShowsAsOnAFreshCanvas) {
+    // Its last byte is a letter of the drawing's character set.
+    const TextRecord base{"Zone 1-3-1 \xE8", 40.5f, 120, "Arial", 14, rgb(0, 0, 200)};
+    struct Change {
+        const char* name;
+        std::function<void(TextRecord&, int&)> apply; // the text and the character set
+    };
+    const Change changes[] = {
+        {"face", [](TextRecord& t, int&) { t.fontName = "Times New Roman"; }},
+        {"size", [](TextRecord& t, int&) { t.size = 20; }},
+        {"bold", [](TextRecord& t, int&) { t.bold = true; }},
+        {"italic", [](TextRecord& t, int&) { t.italic = true; }},
+        {"underline", [](TextRecord& t, int&) { t.underline = true; }},
+        {"strikeout", [](TextRecord& t, int&) { t.strikeout = true; }},
+        {"colour", [](TextRecord& t, int&) { t.color = rgb(200, 0, 0); }},
+        {"text", [](TextRecord& t, int&) { t.text = "Zone 1-3-l \xE8"; }},
+        {"place within a pixel", [](TextRecord& t, int&) { t.x += 0.25f; }},
+        {"place", [](TextRecord& t, int&) { t.y += 30; }},
+        {"character set", [](TextRecord&, int& charset) { charset = 204; }},
+    };
+    for (const Change& c : changes) {
+        TextRecord changed = base;
+        int charset = 238;
+        c.apply(changed, charset);
+        PainterRig rig;
+        rig.drawing.fontCharset = 238;
+        rig.scene.texts = {base};
+        rig.painter.redrawPic(0, 0);
+        rig.painter.redrawPic(0, 0);
+        rig.scene.texts = {changed};
+        rig.drawing.fontCharset = charset;
+        rig.painter.redrawPic(0, 0);
+
+        PainterRig fresh;
+        fresh.drawing.fontCharset = charset;
+        fresh.scene.texts = rig.scene.texts;
+        fresh.painter.redrawPic(0, 0);
+        EXPECT_EQ(probe::surfaceDifference(rig.canvas, fresh.canvas), "") << c.name;
+    }
 }
 
 TEST(DrawBalls, CellAndDiscPlacement) {
