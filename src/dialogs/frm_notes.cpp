@@ -65,7 +65,7 @@ void frmNotes::done(int result) {
 
 void showNotesDialog(Services& services, DrawingState& state, int resBase, QWidget* owner,
                      const std::function<void(frmNotes&)>& show,
-                     const std::function<bool(const std::string&)>& storeNote) {
+                     const std::function<bool(const std::string&, const TextRead&)>& storeNote) {
     frmNotes dialog(services, state, resBase, owner);
     dialog.form().storeNote = storeNote;
     if (show) {

@@ -46,8 +46,9 @@ private:
 // seqCurr, which it writes back when it closes (through storeNote when given,
 // NotesForm::storeNote). `show` stands in for the modal run (tests act in
 // place of the user there).
-void showNotesDialog(Services& services, DrawingState& state, int resBase, QWidget* owner,
-                     const std::function<void(frmNotes&)>& show = {},
-                     const std::function<bool(const std::string&)>& storeNote = {});
+void showNotesDialog(
+    Services& services, DrawingState& state, int resBase, QWidget* owner,
+    const std::function<void(frmNotes&)>& show = {},
+    const std::function<bool(const std::string&, const TextRead&)>& storeNote = {});
 
 } // namespace tf

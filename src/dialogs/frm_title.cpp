@@ -4,7 +4,6 @@
 
 #include "dialogs/headline.h"
 #include "dialogs/text_box_widgets.h"
-#include "document/profile_access.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -83,18 +82,7 @@ void mnuEditTitle_Click(Services& services, DrawingState& state, int resBase, QW
                         const std::function<void(frmTitle&)>& show) {
     frmTitle dialog(services, state, resBase, owner);
     TitleForm& form = dialog.form();
-    trapErrors(services, [&] {
-        // Read whole: what the box could store comes back without a cut.
-        const ProfileAccess file(state.drawingFile, form.text1().charset);
-        const std::string title = file.readListValue("Config", "txtTitle").text;
-        if (!title.empty()) {
-            form.setStoredText1(title);
-        }
-        const std::string head = file.readListValue("Config", "txtHead").text;
-        if (!head.empty()) {
-            form.setStoredText2(head);
-        }
-    });
+    trapErrors(services, [&] { form.showStoredTexts(); });
     if (show) {
         show(dialog);
     } else {

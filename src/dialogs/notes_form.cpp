@@ -2,8 +2,8 @@
 
 #include "dialogs/font_setting.h"
 #include "document/drawing_settings.h"
+#include "document/guarded_texts.h"
 #include "document/notes.h"
-#include "document/profile_access.h"
 #include "resources/string_table.h"
 
 namespace tf {
@@ -39,8 +39,9 @@ void NotesForm::Form_Load() {
         const FontSetting font = readFontSetting(m_state.drawingFile);
         applyFont(QString::fromStdString(font.face), font.charset);
         // The stored note, or the default text the box already holds.
-        const QString note =
-            takeStoredBytes(m_text2, noteForSave(m_state.drawingFile, m_state.seqCurr));
+        const NoteRead read = readNote(m_state.drawingFile, m_state.seqCurr);
+        m_read = read.stored;
+        const QString note = takeStoredBytes(m_text2, read.note);
         if (note != m_text2.text) {
             setText2(note);
         }
@@ -54,11 +55,14 @@ void NotesForm::Form_Unload() {
     }
     m_loaded = false;
     if (storeNote) {
-        storeNote(storedBytes(m_text2));
+        storeNote(storedBytes(m_text2), m_read);
         return;
     }
-    const ProfileAccess file(m_state.drawingFile, m_text2.charset);
-    if (!file.writeProfileString("Config", noteKey(m_state.seqCurr), storedBytes(m_text2))) {
+    const GuardedWriteResult result =
+        writeIfUnchanged(m_state.drawingFile, {m_read}, {{m_read.key, storedBytes(m_text2)}});
+    if (!result.changed.empty()) {
+        reportNoteNotWritten(m_services, m_state.drawingFile, m_state.seqCurr, false);
+    } else if (!result.written) {
         showStoreFailure(m_services, m_state.drawingFile);
     }
 }

@@ -5,6 +5,10 @@
 //
 // Loading and unloading the form without showing it stores the note the
 // sequence has (or the default note when it has none).
+//
+// The unload writes the note only while the file still stores it as the load
+// read it (document/guarded_texts.h): a note another program wrote meanwhile
+// stays, and the user is told that this one was not written.
 
 #include "dialogs/text_box_rules.h"
 #include "dialogs/text_dialog_common.h"
@@ -27,9 +31,10 @@ public:
     NotesForm(Services& services, DrawingState& state, int resBase);
 
     // Captions, the drawing's font for the box (fontCharset is left alone) and
-    // the stored note of seqCurr.
+    // the stored note of seqCurr, with what the file stores of it.
     void Form_Load();
-    // Writes the box's text as the note of seqCurr, always.
+    // Writes the box's text as the note of seqCurr while the file still
+    // stores the note as the load read it.
     void Form_Unload();
     // The note's limits, run after every change of its text.
     void Text2_Change();
@@ -50,9 +55,10 @@ public:
 
     std::function<void()> closeWindow;
     std::function<void()> changed;
-    // Writes the note of seqCurr in place of the form's own write straight to
-    // the file; false when it was not written (the user has been told).
-    std::function<bool(const std::string& note)> storeNote;
+    // Writes the note of seqCurr in place of the form's own write to the
+    // file, given what the load read of it; false when it was not written
+    // (the user has been told).
+    std::function<bool(const std::string& note, const TextRead& read)> storeNote;
 
 private:
     void notifyChanged();
@@ -62,6 +68,8 @@ private:
     DrawingState& m_state;
     int m_resBase;
     TextBoxState m_text2;
+    // What the file stored of the note when the form loaded.
+    TextRead m_read;
     QString m_label2;
     QString m_command1;
     bool m_loaded = false;

@@ -5,7 +5,7 @@
 #include "document/drawing_settings.h"
 #include "document/profile_access.h"
 #include "platform/codepage.h"
-#include "platform/profile.h"
+#include "platform/profile_text.h"
 #include "resources/string_table.h"
 
 #include <QList>
@@ -15,6 +15,8 @@ namespace tf {
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
+const std::string kTitleKey = "txtTitle";
+const std::string kHeadKey = "txtHead";
 
 } // namespace
 
@@ -31,6 +33,28 @@ void TitleForm::setStoredText1(const std::string& bytes) {
 
 void TitleForm::setStoredText2(const std::string& bytes) {
     setText2(takeStoredBytes(m_text2, bytes));
+}
+
+void TitleForm::showStoredTexts() {
+    std::string title;
+    std::string head;
+    const ProfileAccess file(m_state.drawingFile, m_text1.charset);
+    file.readSession(
+        {"Config"},
+        [&](const ProfileAccess& access) {
+            // Read whole: what the box could store comes back without a cut.
+            title = access.readListValue("Config", kTitleKey).text;
+            head = access.readListValue("Config", kHeadKey).text;
+        },
+        [&](const std::shared_ptr<const profile::ProfileText>& text) {
+            m_read = {readStoredText(text.get(), kTitleKey), readStoredText(text.get(), kHeadKey)};
+        });
+    if (!title.empty()) {
+        setStoredText1(title);
+    }
+    if (!head.empty()) {
+        setStoredText2(head);
+    }
 }
 
 TypingRules TitleForm::text1Rules() const {
@@ -63,6 +87,7 @@ void TitleForm::Form_Load() {
         applyFont(QString::fromStdString(font.face), font.charset);
         m_state.fontCharset = font.charset;
         m_headline = storedBytes(m_text2);
+        m_read = tf::readStoredTexts(m_state.drawingFile, {kTitleKey, kHeadKey});
     });
     notifyChanged();
 }
@@ -72,23 +97,19 @@ void TitleForm::Form_Unload() {
         return;
     }
     m_loaded = false;
-    bool stored = true;
     if (m_text2.text.isEmpty()) {
         m_headline.clear();
     }
     encodeHeadline();
+    GuardedWriteResult result;
     try {
-        const ProfileAccess file(m_state.drawingFile, m_text1.charset);
-        stored = file.writeProfileString("Config", "txtTitle", storedBytes(m_text1)) && stored;
+        result = writeIfUnchanged(m_state.drawingFile, m_read,
+                                  {{kTitleKey, storedBytes(m_text1)}, {kHeadKey, m_headline}});
     } catch (...) {
     }
-    try {
-        stored = WritePrivateProfileStringA("Config", "txtHead", m_headline.c_str(),
-                                            m_state.drawingFile.c_str()) &&
-                 stored;
-    } catch (...) {
-    }
-    if (!stored) {
+    if (!result.changed.empty()) {
+        reportTitleNotWritten(m_services, m_state.drawingFile, result.changed);
+    } else if (!result.written) {
         showStoreFailure(m_services, m_state.drawingFile);
     }
 }

@@ -3,16 +3,23 @@
 // ("Config" txtTitle) and description (txtHead, its rows joined by byte 174),
 // the description's row and length rules, and the Font button that sets the
 // drawing's font ("Config" font) and character set.
+//
+// The unload writes the title and the description in one write, made only
+// while the file still stores both as the dialog read them when it opened
+// (document/guarded_texts.h); otherwise neither is written, the other
+// program's texts stay, and the user is told.
 
 #include "dialogs/text_box_rules.h"
 #include "dialogs/text_dialog_common.h"
 #include "document/drawing_state.h"
+#include "document/guarded_texts.h"
 #include "platform/services.h"
 
 #include <QString>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tf {
 
@@ -30,10 +37,11 @@ public:
 
     TitleForm(Services& services, DrawingState& state, int resBase);
 
-    // Captions, the font of both boxes from the drawing, fontCharset.
+    // Captions, the font of both boxes from the drawing, fontCharset, and
+    // what the file stores of txtTitle and txtHead.
     void Form_Load();
     // Stores the title and the description; every unload does, the close box's
-    // included. Failures do not stop the statements that follow.
+    // included, while the file still stores them as they were read.
     void Form_Unload();
     // The description's limits, run after every change of its text.
     void Text2_Change();
@@ -52,6 +60,10 @@ public:
     // they are not edited.
     void setStoredText1(const std::string& bytes);
     void setStoredText2(const std::string& bytes);
+    // Puts the stored title and description into the boxes (an empty stored
+    // value leaves the box's text), from the same look at the file as what
+    // the unload compares.
+    void showStoredTexts();
 
     const TextBoxState& text1() const { return m_text1; }
     const TextBoxState& text2() const { return m_text2; }
@@ -79,6 +91,8 @@ private:
     TextBoxState m_text1;
     TextBoxState m_text2;
     std::string m_headline;
+    // What the file stored of txtTitle and txtHead when the dialog read them.
+    std::vector<TextRead> m_read;
     QString m_label1;
     QString m_label2;
     QString m_command1;

@@ -16,6 +16,10 @@ namespace tf {
 
 namespace {
 
+// How often a save reads the note again when another program keeps writing it
+// between the save's read and its write.
+constexpr int kNoteReads = 3;
+
 void appendField(std::string& value, const std::string& field) {
     value += field;
     value += ',';
@@ -36,16 +40,48 @@ bool SequenceStore::saveFrame(int /*n*/, bool positionsOnly) {
 }
 
 bool SequenceStore::saveFrameWith(ProfileBatch& batch, bool positionsOnly) {
-    addSaveWrites(batch, positionsOnly);
-    return applyAndReport(batch);
+    // The note is written back as the save reads it. Should another program
+    // write it between that read and the write, the write is refused and the
+    // save reads the note again, so that the other program's note stays.
+    for (int attempt = 1;; ++attempt) {
+        const NoteRead note = readNote(m_state.drawingFile, m_state.seqCurr);
+        ProfileBatch writes = batch;
+        addSaveWrites(writes, positionsOnly, note.note);
+        bool stale = false;
+        bool noteChanged = false;
+        profile::EditHooks hooks = guardedWrite(stale);
+        hooks.check = [sequenceCheck = std::move(hooks.check), &note,
+                       &noteChanged](const profile::ProfileText* text) {
+            std::string refused = sequenceCheck(text);
+            if (refused.empty() && !stillStored(text, note.stored)) {
+                noteChanged = true;
+                refused = "The note was changed by another program.";
+            }
+            return refused;
+        };
+        const ProfileResult result = writes.apply(hooks);
+        if (result.ok) {
+            batch = std::move(writes);
+            return true;
+        }
+        if (noteChanged && attempt < kNoteReads) {
+            continue;
+        }
+        if (stale) {
+            reportStale();
+        } else {
+            reportFailure(writes, result);
+        }
+        return false;
+    }
 }
 
-void SequenceStore::addSaveWrites(ProfileBatch& batch, bool positionsOnly) const {
+void SequenceStore::addSaveWrites(ProfileBatch& batch, bool positionsOnly,
+                                  const std::string& note) const {
     const int seq = m_state.seqCurr;
 
     // The note goes through what the notes dialog holds: its bytes come back
     // unchanged, and a sequence without a note receives the default one.
-    const std::string note = noteForSave(m_state.drawingFile, seq);
     batch.write("Config", noteKey(seq), cleanTextField(note));
 
     batch.write(frameSection(seq), "frame", formatInt(seq));
@@ -71,10 +107,31 @@ void SequenceStore::addSaveWrites(ProfileBatch& batch, bool positionsOnly) const
     saveTexts(batch, seq);
 }
 
-bool SequenceStore::saveNote(const std::string& note) {
+bool SequenceStore::saveNote(const std::string& note, const TextRead& read) {
+    m_refusedAsStale = false;
     ProfileBatch batch(m_state.drawingFile);
-    batch.write("Config", noteKey(m_state.seqCurr), note);
-    return applyAndReport(batch);
+    batch.write("Config", read.key, note);
+    bool sequencesChanged = false;
+    bool noteChanged = false;
+    // Only the count and the note itself: the shown sequence's section may
+    // have changed, but the window keeps what it last read of it.
+    profile::EditHooks hooks;
+    hooks.check = [&](const profile::ProfileText* text) -> std::string {
+        sequencesChanged = m_view && sequenceCount(text) != m_view->count;
+        noteChanged = !stillStored(text, read);
+        return sequencesChanged || noteChanged ? "The note was changed by another program."
+                                               : std::string();
+    };
+    const ProfileResult result = batch.apply(hooks);
+    if (result.ok) {
+        return true;
+    }
+    if (sequencesChanged || noteChanged) {
+        reportNoteNotWritten(m_services, m_state.drawingFile, m_state.seqCurr, sequencesChanged);
+    } else {
+        reportFailure(batch, result);
+    }
+    return false;
 }
 
 profile::EditHooks SequenceStore::guardedWrite(bool& stale) {
@@ -119,16 +176,7 @@ void SequenceStore::reportStale() {
     }
 }
 
-bool SequenceStore::applyAndReport(ProfileBatch& batch) {
-    bool stale = false;
-    ProfileResult result = batch.apply(guardedWrite(stale));
-    if (result.ok) {
-        return true;
-    }
-    if (stale) {
-        reportStale();
-        return false;
-    }
+void SequenceStore::reportFailure(const ProfileBatch& batch, const ProfileResult& result) {
     MessageRequest request;
     request.text =
         QStringLiteral("The sequence could not be saved in the file\n%1\n\n%2")
@@ -137,7 +185,6 @@ bool SequenceStore::applyAndReport(ProfileBatch& batch) {
     request.icon = MsgIcon::Critical;
     request.title = kProgramTitle;
     m_services.message(request);
-    return false;
 }
 
 void SequenceStore::savePlayer(ProfileBatch& batch, int n, const std::string& key, int x, int y,

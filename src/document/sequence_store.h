@@ -17,6 +17,7 @@
 
 #include "document/drawing_state.h"
 #include "document/element_lists.h"
+#include "document/guarded_texts.h"
 #include "document/points_text.h"
 #include "document/profile_access.h"
 #include "document/sequence_view.h"
@@ -38,16 +39,23 @@ public:
     // Writes the shown sequence into the section of seqCurr (n is not used):
     // the note of seqCurr, "frame", the players, balls, paths and triangles,
     // and unless positionsOnly the lines, shadows and texts. Never deletes a
-    // key. Returns false when the file could not be written; the user has then
-    // been told.
+    // key. The note written is the one the file stores at the moment of the
+    // write (the default note where there is none), also when another program
+    // wrote it just before. Returns false when the file could not be written;
+    // the user has then been told.
     bool saveFrame(int n, bool positionsOnly);
     // The same after the writes already in batch (the eraser's deletions, for
     // example), all applied to the file at once. The batch must be for the
     // drawing file.
     bool saveFrameWith(ProfileBatch& batch, bool positionsOnly);
     // Writes the note of seqCurr ("Config" "Notes" seqCurr), the bytes as
-    // given; false when it was not written (the user has been told).
-    bool saveNote(const std::string& note);
+    // given, only while the file still stores the note as `read` found it
+    // (when the notes dialog opened) and the number of sequences this window
+    // last read: a deletion in another program gives the notes other
+    // numbers. Otherwise nothing is written, the user is told which note was
+    // not written, and the window stays as it is. False when it was not
+    // written (the user has been told).
+    bool saveNote(const std::string& note, const TextRead& read);
 
     // Hooks for a write of a sequence command: the write is refused when the
     // file no longer holds what this window last read or wrote (`stale` is
@@ -95,9 +103,9 @@ public:
     ProfileAccess file() const;
 
 private:
-    void addSaveWrites(ProfileBatch& batch, bool positionsOnly) const;
+    void addSaveWrites(ProfileBatch& batch, bool positionsOnly, const std::string& note) const;
     void loadCurvesFrom(const ProfileAccess& access, int n);
-    bool applyAndReport(ProfileBatch& batch);
+    void reportFailure(const ProfileBatch& batch, const ProfileResult& result);
 
     DrawingState& m_state;
     SceneLists& m_scene;

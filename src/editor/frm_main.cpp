@@ -102,7 +102,9 @@ frmMain::frmMain(Services& services, UiLanguage language, std::string drawingFil
     hooks.layout = [this](const MainLayout& l) { applyLayout(l); };
     hooks.showNotesDialog = [this] {
         showNotesDialog(m_model.services(), m_model.state(), m_model.language().resBase, this, {},
-                        [this](const std::string& note) { return m_model.store().saveNote(note); });
+                        [this](const std::string& note, const TextRead& read) {
+                            return m_model.store().saveNote(note, read);
+                        });
     };
     m_model.setHooks(std::move(hooks));
     connectCanvasTools();

@@ -157,7 +157,9 @@ TEST_F(NotesDialogTest, AGivenNoteWriterTakesTheNoteInPlaceOfTheFile) {
     showNotesDialog(
         services, state, kEnglishBase, nullptr,
         [&](frmNotes& dialog) { dialog.form().setText2(QStringLiteral("after")); },
-        [&](const std::string& note) {
+        [&](const std::string& note, const TextRead& read) {
+            EXPECT_EQ(read.key, "Notes2");
+            EXPECT_EQ(read.stored, "before");
             written.push_back(note);
             return false;
         });

@@ -332,5 +332,31 @@ TEST(Notes, NoteForSave) {
     EXPECT_EQ(noteKey(12), "Notes12");
 }
 
+// The note the dialog shows and what it compares before it writes come from one
+// look: the note is the program's string read of exactly the stored bytes.
+TEST(Notes, ReadNoteTakesTheNoteFromTheStoredValue) {
+    const std::string quoted600 = "\"" + std::string(600, 'q') + "\"";
+    TempDrawing d("[Config]\r\nNotes1=\"quoted\"\r\nNotes2=  spaced  \r\nNotes3=ab" +
+                  std::string(1, '\0') + "cd\r\nNotes4=" + quoted600 + "\r\nNotes5=''\r\n");
+    const struct {
+        int seq;
+        const char* stored; // null: missing
+    } cases[] = {{1, "\"quoted\""}, {2, "spaced"}, {4, quoted600.c_str()}, {5, "''"}, {6, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seq);
+        const NoteRead read = readNote(d.path(), c.seq);
+        EXPECT_EQ(read.stored.key, noteKey(c.seq));
+        EXPECT_EQ(read.stored.stored,
+                  c.stored == nullptr ? std::nullopt : std::optional<std::string>(c.stored));
+        char buffer[500];
+        GetPrivateProfileStringA("Config", noteKey(c.seq).c_str(), "", buffer, 499,
+                                 d.path().c_str());
+        EXPECT_EQ(read.note, buffer[0] == '\0' ? std::string(kDefaultNote) : std::string(buffer));
+    }
+    const NoteRead withNul = readNote(d.path(), 3);
+    EXPECT_EQ(withNul.stored.stored, std::string("ab") + '\0' + "cd");
+    EXPECT_EQ(withNul.note, "ab");
+}
+
 } // namespace
 } // namespace tf

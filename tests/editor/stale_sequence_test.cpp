@@ -98,7 +98,6 @@ TEST_F(StaleSequenceTest, EveryWritingCommandIsRefused) {
         {"New", [](MainWindowModel& w) { w.sequences().seqNew_Click(); }},
         {"Delete", [](MainWindowModel& w) { w.sequences().seqDel_Click(); }},
         {"eraser", [](MainWindowModel& w) { w.mouse().eraseObjectAt(80, 45); }},
-        {"Notes", [](MainWindowModel& w) { EXPECT_FALSE(w.store().saveNote("late")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
