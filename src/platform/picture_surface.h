@@ -194,9 +194,17 @@ public:
     }
     QImage snapshot() const { return m_image.copy(); }
 
+    // Whether the surface remembers the pixels of what it draws (small
+    // shapes, groups, texts) to write them straight in when the same comes
+    // again; on unless switched off. Either way it paints the same pixels.
+    bool remembers() const { return m_remembers; }
+    void setRemembers(bool on);
+
     // Whether small shapes of the current pen go through strokes(): the solid
     // one-pixel pen, which the painter draws.
-    bool usesStrokeCache() const { return m_drawWidth == 1 && m_drawStyle == PenStyle::Solid; }
+    bool usesStrokeCache() const {
+        return m_remembers && m_drawWidth == 1 && m_drawStyle == PenStyle::Solid;
+    }
     // The remembered pixels of the small shapes drawn with that pen.
     detail::StrokeCache& strokes() { return m_strokes; }
 
@@ -252,6 +260,7 @@ private:
     SurfaceFont m_font;
     double m_curX = 0;
     double m_curY = 0;
+    bool m_remembers = true;
     detail::StrokeCache m_strokes;
     std::optional<Recording> m_recording;
     QImage m_groupScratch; // all 0 (no colour drawn has alpha 0) between recordings

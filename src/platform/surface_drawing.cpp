@@ -51,7 +51,8 @@ void PictureSurface::line(double x1, double y1, double x2, double y2, std::optio
         const double reach = m_drawWidth / 2.0 + 2;
         const QRectF bounds = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach);
         touch(bounds);
-        if (!m_strokes.paintRaster(m_image, {6, {a.x(), a.y(), b.x(), b.y(), double(m_drawWidth)}},
+        if (!m_remembers ||
+            !m_strokes.paintRaster(m_image, {6, {a.x(), a.y(), b.x(), b.y(), double(m_drawWidth)}},
                                    bounds, pixel, raster)) {
             raster(m_image, pixel);
         }
@@ -139,9 +140,9 @@ void PictureSurface::arc(double cx, double cy, double r, double start, double en
         const double reach = rp + m_drawWidth / 2.0 + 2;
         const QRectF bounds(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach);
         touch(bounds);
-        if (!m_strokes.paintRaster(m_image,
-                                   {7, {c.x(), c.y(), rp, start, span, double(m_drawWidth)}},
-                                   bounds, pixel, raster)) {
+        if (!m_remembers || !m_strokes.paintRaster(
+                                m_image, {7, {c.x(), c.y(), rp, start, span, double(m_drawWidth)}},
+                                bounds, pixel, raster)) {
             raster(m_image, pixel);
         }
         return;

@@ -59,7 +59,8 @@ void PictureSurface::setInkState(const detail::InkState& state) {
 
 void PictureSurface::drawRemembered(std::string_view inputs, Rgb ink,
                                     const std::function<void()>& draw) {
-    if (m_recording || m_image.isNull() || m_image.format() != QImage::Format_RGB32 ||
+    if (!m_remembers || m_recording || m_image.isNull() ||
+        m_image.format() != QImage::Format_RGB32 ||
         static_cast<long long>(m_image.width()) * m_image.height() >
             detail::StrokeCache::kMostImagePixels) {
         draw();
