@@ -12,6 +12,7 @@
 // kMaxSurfaceSide pixels a side.
 
 #include "platform/color.h"
+#include "platform/pixel_area.h"
 #include "platform/stroke_cache.h"
 #include "platform/text_ink.h"
 
@@ -21,6 +22,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -176,7 +178,8 @@ public:
     // drawing state alone. A group is drawn the first time it is seen,
     // recorded the second time and from then on replayed: the image and the
     // drawing state (position, colours, pen) end up as drawing it leaves them.
-    // A group that paints any other way is drawn every time.
+    // A group that paints any other way, or outside the bounds its drawing
+    // calls declare, is drawn every time.
     void drawRemembered(std::string_view inputs, Rgb ink, const std::function<void()>& draw);
 
     // The persistent image (what a refresh shows; what a snapshot takes).
@@ -218,9 +221,15 @@ private:
         bool spoiled = false;
     };
     void touch(const QRectF& bounds) {
-        if (m_recording) {
-            m_recording->touched |= bounds.toAlignedRect();
+        if (!m_recording) {
+            return;
         }
+        if (std::isnan(bounds.x()) || std::isnan(bounds.y()) || std::isnan(bounds.width()) ||
+            std::isnan(bounds.height())) {
+            m_recording->spoiled = true; // no telling where it paints
+            return;
+        }
+        m_recording->touched |= detail::pixelArea(bounds, m_image.rect());
     }
     void spoilRecording() {
         if (m_recording) {
