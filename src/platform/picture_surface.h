@@ -224,8 +224,8 @@ private:
         if (!m_recording) {
             return;
         }
-        if (std::isnan(bounds.x()) || std::isnan(bounds.y()) || std::isnan(bounds.width()) ||
-            std::isnan(bounds.height())) {
+        if (!std::isfinite(bounds.left()) || !std::isfinite(bounds.right()) ||
+            !std::isfinite(bounds.top()) || !std::isfinite(bounds.bottom())) {
             m_recording->spoiled = true; // no telling where it paints
             return;
         }

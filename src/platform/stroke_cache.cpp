@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace tf::detail {
@@ -19,7 +21,7 @@ constexpr QRgb kEmpty = 0xFF000000u;
 
 // The band round a shape's bounds that is drawn on, read and emptied with it:
 // a shape that strays from its bounds shows there and is not remembered.
-constexpr int kGuard = 4;
+constexpr int kGuard = 2;
 
 std::uint64_t bitsOf(double v) {
     std::uint64_t bits = 0;
@@ -91,21 +93,16 @@ void StrokeCache::clear() {
     m_groups.clear();
 }
 
-std::optional<StrokeCache::Areas> StrokeCache::prepare(const QImage& image, const Key& key,
-                                                       const QRectF& bounds, Spill spill) {
+std::optional<QRect> StrokeCache::prepare(const QImage& image, const Key& key,
+                                          const QRectF& bounds) {
     if (!key.fits() || image.isNull() || image.format() != QImage::Format_RGB32 ||
         static_cast<long long>(image.width()) * image.height() > kMostImagePixels ||
-        !bounds.isValid()) {
+        !bounds.isValid() || !std::isfinite(bounds.right()) || !std::isfinite(bounds.bottom())) {
         return std::nullopt;
     }
     const QRect area = pixelArea(bounds, image.rect());
     if (static_cast<long long>(area.width()) * area.height() > kMostPixels) {
         return std::nullopt;
-    }
-    QRectF reach = bounds.adjusted(-kGuard, -kGuard, kGuard, kGuard);
-    if (spill == Spill::AlongRows) {
-        reach.setLeft(image.rect().left());
-        reach.setRight(image.rect().right() + 1.0);
     }
     if (image.size() != m_size || !m_scratch) {
         m_shapes.clear();
@@ -117,7 +114,18 @@ std::optional<StrokeCache::Areas> StrokeCache::prepare(const QImage& image, cons
     if (m_shapes.size() >= kMostShapes && m_shapes.find(key) == m_shapes.end()) {
         m_shapes.clear();
     }
-    return Areas{area, pixelArea(reach, image.rect())};
+    return area;
+}
+
+StrokeCache::Areas StrokeCache::areasOf(const QRect& area, const QRectF& bounds,
+                                        Spill spill) const {
+    const QRect image(QPoint(0, 0), m_size);
+    QRectF reach = bounds.adjusted(-kGuard, -kGuard, kGuard, kGuard);
+    if (spill == Spill::AlongRows) {
+        reach.setLeft(image.left());
+        reach.setRight(image.right() + 1.0);
+    }
+    return {area, pixelArea(reach, image)};
 }
 
 bool StrokeCache::replay(QImage& image, const Shape& shape, std::uint32_t penPixel,
@@ -136,13 +144,14 @@ bool StrokeCache::replay(QImage& image, const Shape& shape, std::uint32_t penPix
 bool StrokeCache::paint(QImage& image, const Key& key, const QRectF& bounds, Spill spill,
                         const QPen& pen, bool filled, std::uint32_t penPixel,
                         std::uint32_t fillPixel, const std::function<void(QPainter&)>& draw) {
-    const std::optional<Areas> areas = prepare(image, key, bounds, spill);
-    if (!areas) {
+    const std::optional<QRect> area = prepare(image, key, bounds);
+    if (!area) {
         return false;
     }
     auto found = m_shapes.find(key);
     if (found == m_shapes.end()) {
-        found = m_shapes.emplace(key, record(*areas, pen, filled, draw)).first;
+        found =
+            m_shapes.emplace(key, record(areasOf(*area, bounds, spill), pen, filled, draw)).first;
     }
     return replay(image, found->second, penPixel, fillPixel);
 }
@@ -150,18 +159,19 @@ bool StrokeCache::paint(QImage& image, const Key& key, const QRectF& bounds, Spi
 bool StrokeCache::paintRaster(
     QImage& image, const Key& key, const QRectF& bounds, std::uint32_t pixel,
     const std::function<void(QImage& scratch, std::uint32_t ink, const QRect& clip)>& raster) {
-    const std::optional<Areas> areas = prepare(image, key, bounds, Spill::None);
-    if (!areas) {
+    const std::optional<QRect> area = prepare(image, key, bounds);
+    if (!area) {
         return false;
     }
     auto found = m_shapes.find(key);
     if (found == m_shapes.end()) {
         Shape shape;
-        if (!areas->reach.isEmpty()) {
+        const Areas areas = areasOf(*area, bounds, Spill::None);
+        if (!areas.reach.isEmpty()) {
             // The scratch image is written directly, as the shape's own
             // painter would write the image; its kept painter reads nothing.
-            raster(m_scratch->image, kOutline, areas->reach);
-            shape = collect(*areas);
+            raster(m_scratch->image, kOutline, areas.reach);
+            shape = collect(areas);
         }
         found = m_shapes.emplace(key, std::move(shape)).first;
     }
@@ -193,20 +203,33 @@ StrokeCache::Shape StrokeCache::collect(const Areas& areas) {
     auto* bits = const_cast<QRgb*>(reinterpret_cast<const QRgb*>(m_scratch->image.constBits()));
     const QRect& area = areas.bounds;
     const QRect& reach = areas.reach;
+    // Outside the bounds the shape should have painted nothing: a quick look
+    // (most of a reach that spans whole rows is empty), and empty again.
+    const auto strayIn = [&](QRgb* from, QRgb* to) {
+        QRgb any = 0;
+        for (const QRgb* p = from; p < to; ++p) {
+            any |= *p ^ kEmpty;
+        }
+        if (any != 0) {
+            std::fill(from, to, kEmpty);
+            shape.outside = true;
+        }
+    };
     std::vector<std::uint32_t> outline;
     for (int y = reach.top(); y <= reach.bottom(); ++y) {
         QRgb* row = bits + y * m_stride;
-        const bool rowInside = y >= area.top() && y <= area.bottom();
-        for (int x = reach.left(); x <= reach.right(); ++x) {
+        if (y < area.top() || y > area.bottom()) {
+            strayIn(row + reach.left(), row + reach.right() + 1);
+            continue;
+        }
+        strayIn(row + reach.left(), row + area.left());
+        strayIn(row + area.right() + 1, row + reach.right() + 1);
+        for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb c = row[x];
             if (c == kEmpty) {
                 continue;
             }
             row[x] = kEmpty;
-            if (!rowInside || x < area.left() || x > area.right()) {
-                shape.outside = true;
-                continue;
-            }
             const auto at = static_cast<std::uint32_t>(y * m_stride + x);
             if (c == kOutline) {
                 outline.push_back(at);

@@ -128,10 +128,12 @@ private:
     // What the scratch image holds in the shape's reach after it was drawn
     // there; the reach is left empty again.
     Shape collect(const Areas& areas);
-    // The areas of a shape of these bounds on `image`, with the scratch image
-    // made ready for it; none when it is not to be remembered.
-    std::optional<Areas> prepare(const QImage& image, const Key& key, const QRectF& bounds,
-                                 Spill spill);
+    // The pixels of `image` a shape of these bounds is meant to cover, with
+    // the scratch image made ready for it; none when it is not to be
+    // remembered.
+    std::optional<QRect> prepare(const QImage& image, const Key& key, const QRectF& bounds);
+    // Those pixels with all the shape's painter may write on the scratch image.
+    Areas areasOf(const QRect& area, const QRectF& bounds, Spill spill) const;
     // Writes the shape's pixels into the image, or false when it is drawn by
     // its caller.
     bool replay(QImage& image, const Shape& shape, std::uint32_t penPixel,

@@ -4,12 +4,14 @@
 // and a shape whose pixels cannot be told apart is drawn, not remembered.
 
 #include "platform/picture_surface.h"
+#include "platform/pixel_area.h"
 #include "platform/raster_ops.h"
 #include "platform/surface_probe.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,35 @@ TEST(SurfaceScratch, AShadowAtTheTopEdgeLeavesNoInkOnALineAfterIt) {
             << "row 0, round " << round;
         EXPECT_EQ(probe::surfaceDifference(s, fresh), "") << "round " << round;
     }
+}
+
+// The pixels a shape's bounds cover: what QRectF::toAlignedRect() gives within
+// the image where that fits an int, and the right answer where it does not.
+TEST(SurfaceScratch, BoundsCoverTheAlignedPixelsWithoutOverflow) {
+    const QRect image(0, 0, 120, 90);
+    const QRectF fitting[] = {
+        {10, 20, 5, 4},        {10.5, 20.25, 4.5, 3.75}, {-3.5, -2.5, 8, 6},      {-10.2, 5, 4, 4},
+        {118.5, 88.5, 10, 10}, {0, 0, 120, 90},          {-0.0001, 3, 0.0002, 1}, {7, 7, 0, 3},
+        {30, 40, -6, -8},      {119.9, 89.9, 0.05, 0.05}};
+    for (const QRectF& r : fitting) {
+        const QRect area = detail::pixelArea(r, image);
+        const QRect aligned = r.normalized().toAlignedRect() & image;
+        EXPECT_TRUE(area == aligned || (area.isEmpty() && aligned.isEmpty()))
+            << r.x() << " " << r.y() << " " << r.width() << " " << r.height();
+    }
+    const double far = 3.0e9;
+    EXPECT_EQ(detail::pixelArea(QRectF(QPointF(-far, 10), QPointF(far, 12)), image),
+              QRect(0, 10, 120, 2));
+    EXPECT_EQ(detail::pixelArea(QRectF(QPointF(-far, -far), QPointF(far, far)), image), image);
+    EXPECT_EQ(detail::pixelArea(QRectF(QPointF(far, far), QPointF(far + 4, far + 3)), image),
+              QRect());
+    EXPECT_EQ(detail::pixelArea(QRectF(QPointF(-1e300, 5), QPointF(-1e299, 6)), image), QRect());
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(detail::pixelArea(QRectF(-inf, 5, inf, 1), image), QRect());
+    EXPECT_EQ(detail::pixelArea(QRectF(-5, 5, inf, 1), image), QRect(0, 5, 120, 1));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(detail::pixelArea(QRectF(nan, 5, 3, 3), image), QRect());
+    EXPECT_EQ(detail::pixelArea(QRectF(5, 5, 3, nan), image), QRect());
 }
 
 // Coordinates far beyond what a pixel number holds: the bounds are worked out
