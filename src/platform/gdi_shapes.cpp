@@ -58,11 +58,12 @@ detail::StrokeCache::Key pointsKey(int kind, bool filled, const std::vector<QPoi
 // Draws through the surface's stroke cache when its pen is the one-pixel pen
 // and the shape is small; false when the caller must paint it itself.
 bool paintRemembered(PictureSurface& dst, const detail::StrokeCache::Key& key, const QRectF& bounds,
-                     bool filled, const std::function<void(QPainter&)>& draw) {
+                     detail::StrokeCache::Spill spill, bool filled,
+                     const std::function<void(QPainter&)>& draw) {
     if (!dst.usesStrokeCache()) {
         return false;
     }
-    return dst.strokes().paint(dst.pixelsWithin(bounds), key, bounds,
+    return dst.strokes().paint(dst.pixelsWithin(bounds), key, bounds, spill,
                                detail::surfacePen(dst, dst.foreColor()), filled,
                                toPixel(dst.foreColor()), toPixel(dst.fillColor()), draw);
 }
@@ -85,15 +86,17 @@ bool Ellipse(PictureSurface& dst, int left, int top, int right, int bottom) {
     // and 0 to 5. Qt's aliased outline of a rectangle includes its far edges, so
     // the rectangle given to it is one pixel smaller.
     const QRectF box(l, t, r - l - 1, b - t - 1);
-    const double reach = dst.drawWidth() / 2.0 + 2;
-    const QRectF bounds = box.adjusted(-reach, -reach, reach, reach);
     const bool filled = dst.fillStyle() == FillStyle::Solid;
     const auto draw = [&](QPainter& painter) { painter.drawEllipse(box); };
+    // The painter's aliased ellipse keeps to the box's rows, but a flat one
+    // can run along them well past the box's ends.
     if (paintRemembered(dst, {5, {filled ? 1.0 : 0.0, l, t, r, b}}, box.adjusted(-2, -2, 2, 2),
-                        filled, draw)) {
+                        detail::StrokeCache::Spill::AlongRows, filled, draw)) {
         return true;
     }
-    ShapePainter shape(dst, bounds);
+    const double reach = dst.drawWidth() / 2.0 + 2;
+    const QRectF rows(0, box.top() - reach, dst.width(), box.height() + 2 * reach);
+    ShapePainter shape(dst, rows);
     shape.painter.setBrush(detail::surfaceBrush(dst));
     draw(shape.painter);
     return true;
@@ -117,7 +120,8 @@ bool Polygon(PictureSurface& dst, const std::vector<QPoint>& points) {
     const QPolygon polygon(QList<QPoint>(points.begin(), points.end()));
     const bool filled = dst.fillStyle() == FillStyle::Solid;
     const auto draw = [&](QPainter& painter) { painter.drawPolygon(polygon, Qt::OddEvenFill); };
-    if (paintRemembered(dst, pointsKey(3, filled, points), thinBounds(points), filled, draw)) {
+    if (paintRemembered(dst, pointsKey(3, filled, points), thinBounds(points),
+                        detail::StrokeCache::Spill::None, filled, draw)) {
         return true;
     }
     ShapePainter shape(dst, bounds);
@@ -143,7 +147,8 @@ bool PolyBezier(PictureSurface& dst, const std::vector<QPoint>& points) {
         }
         painter.drawPath(path);
     };
-    if (paintRemembered(dst, pointsKey(4, false, points), thinBounds(points), false, draw)) {
+    if (paintRemembered(dst, pointsKey(4, false, points), thinBounds(points),
+                        detail::StrokeCache::Spill::None, false, draw)) {
         return true;
     }
     ShapePainter shape(dst, bounds);

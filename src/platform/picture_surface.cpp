@@ -226,6 +226,14 @@ void PictureSurface::setFontCharset(int charset) {
     m_font.charset = charset;
 }
 
+void PictureSurface::setRemembers(bool on) {
+    m_remembers = on;
+    if (!on) {
+        m_strokes.clear();
+        m_textInk.clear();
+    }
+}
+
 void PictureSurface::print(const QString& text) {
     spoilRecording();
     const QFontMetricsF metrics(m_qfont);
@@ -235,7 +243,8 @@ void PictureSurface::print(const QString& text) {
         double top = start.y();
         for (const QString& line : lines) {
             m_textInk.print(m_image, m_qfont, m_qfontKey, line,
-                            QPointF(start.x(), top + metrics.ascent()), toPixel(m_fore));
+                            QPointF(start.x(), top + metrics.ascent()), toPixel(m_fore),
+                            m_remembers);
             top += metrics.height();
         }
     }

@@ -12,6 +12,7 @@
 // kMaxSurfaceSide pixels a side.
 
 #include "platform/color.h"
+#include "platform/pixel_area.h"
 #include "platform/stroke_cache.h"
 #include "platform/text_ink.h"
 
@@ -21,6 +22,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -176,7 +178,8 @@ public:
     // drawing state alone. A group is drawn the first time it is seen,
     // recorded the second time and from then on replayed: the image and the
     // drawing state (position, colours, pen) end up as drawing it leaves them.
-    // A group that paints any other way is drawn every time.
+    // A group that paints any other way, or outside the bounds its drawing
+    // calls declare, is drawn every time.
     void drawRemembered(std::string_view inputs, Rgb ink, const std::function<void()>& draw);
 
     // The persistent image (what a refresh shows; what a snapshot takes).
@@ -194,9 +197,17 @@ public:
     }
     QImage snapshot() const { return m_image.copy(); }
 
+    // Whether the surface remembers the pixels of what it draws (small
+    // shapes, groups, texts) to write them straight in when the same comes
+    // again; on unless switched off. Either way it paints the same pixels.
+    bool remembers() const { return m_remembers; }
+    void setRemembers(bool on);
+
     // Whether small shapes of the current pen go through strokes(): the solid
     // one-pixel pen, which the painter draws.
-    bool usesStrokeCache() const { return m_drawWidth == 1 && m_drawStyle == PenStyle::Solid; }
+    bool usesStrokeCache() const {
+        return m_remembers && m_drawWidth == 1 && m_drawStyle == PenStyle::Solid;
+    }
     // The remembered pixels of the small shapes drawn with that pen.
     detail::StrokeCache& strokes() { return m_strokes; }
 
@@ -210,9 +221,15 @@ private:
         bool spoiled = false;
     };
     void touch(const QRectF& bounds) {
-        if (m_recording) {
-            m_recording->touched |= bounds.toAlignedRect();
+        if (!m_recording) {
+            return;
         }
+        if (!std::isfinite(bounds.left()) || !std::isfinite(bounds.right()) ||
+            !std::isfinite(bounds.top()) || !std::isfinite(bounds.bottom())) {
+            m_recording->spoiled = true; // no telling where it paints
+            return;
+        }
+        m_recording->touched |= detail::pixelArea(bounds, m_image.rect());
     }
     void spoilRecording() {
         if (m_recording) {
@@ -252,6 +269,7 @@ private:
     SurfaceFont m_font;
     double m_curX = 0;
     double m_curY = 0;
+    bool m_remembers = true;
     detail::StrokeCache m_strokes;
     std::optional<Recording> m_recording;
     QImage m_groupScratch; // all 0 (no colour drawn has alpha 0) between recordings

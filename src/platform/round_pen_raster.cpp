@@ -96,28 +96,28 @@ double cross(double ax, double ay, double bx, double by) {
     return ax * by - ay * bx;
 }
 
-// The pixels 0 to count - 1 whose sample (index + 0.5 - kNudge) lies strictly
+// The pixels first to last whose sample (index + 0.5 - kNudge) lies strictly
 // between lo and hi: from floor(lo - 0.5 + kNudge) + 1 to
-// ceil(hi - 0.5 + kNudge) - 1, kept within the image. Worked out in integers:
-// the library's floor and ceil cost more than the rest of a short span.
+// ceil(hi - 0.5 + kNudge) - 1, kept within first to last. Worked out in
+// integers: the library's floor and ceil cost more than the rest of a short
+// span.
 struct PixelRange {
     int first = 0;
     int last = -1;
 };
 
-PixelRange pixelsBetween(double lo, double hi, int count) {
+PixelRange pixelsBetween(double lo, double hi, int first, int last) {
     if (!(lo < hi)) {
         return {};
     }
-    // Bounds further out than one pixel beyond the image give the same range.
-    const double limit = count + 1.0;
-    const double from = std::clamp(lo - 0.5 + kNudge, -2.0, limit);
-    const double to = std::clamp(hi - 0.5 + kNudge, -2.0, limit);
+    // Bounds further out than one pixel beyond the range give the same range.
+    const double from = std::clamp(lo - 0.5 + kNudge, first - 2.0, last + 2.0);
+    const double to = std::clamp(hi - 0.5 + kNudge, first - 2.0, last + 2.0);
     const int fromWhole = static_cast<int>(from); // toward zero
     const int toWhole = static_cast<int>(to);
     const int floorFrom = fromWhole - (from < fromWhole ? 1 : 0);
     const int ceilTo = toWhole + (to > toWhole ? 1 : 0);
-    return {std::max(floorFrom + 1, 0), std::min(ceilTo - 1, count - 1)};
+    return {std::max(floorFrom + 1, first), std::min(ceilTo - 1, last)};
 }
 
 } // namespace
@@ -126,8 +126,10 @@ bool hasWideRoundPen(const PictureSurface& surface) {
     return surface.drawWidth() > 1 && surface.drawStyle() != PenStyle::Invisible;
 }
 
-RoundPenRaster::RoundPenRaster(QImage& image, int penWidth) : m_half(penWidth / 2.0) {
-    if (image.isNull()) {
+RoundPenRaster::RoundPenRaster(QImage& image, int penWidth, const QRect& clip)
+    : m_half(penWidth / 2.0) {
+    m_clip = clip.isNull() ? image.rect() : clip & image.rect();
+    if (image.isNull() || m_clip.isEmpty()) {
         return;
     }
     if (image.format() != QImage::Format_RGB32) {
@@ -135,8 +137,6 @@ RoundPenRaster::RoundPenRaster(QImage& image, int penWidth) : m_half(penWidth / 
     }
     m_bits = reinterpret_cast<std::uint32_t*>(image.bits());
     m_stride = image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(std::uint32_t));
-    m_width = image.width();
-    m_height = image.height();
     settleVectorState();
 }
 
@@ -145,7 +145,7 @@ double RoundPenRaster::sampleOf(int index) {
 }
 
 RoundPenRaster::Rows RoundPenRaster::rowsBetween(double top, double bottom) const {
-    const PixelRange rows = pixelsBetween(top, bottom, m_height);
+    const PixelRange rows = pixelsBetween(top, bottom, m_clip.top(), m_clip.bottom());
     if (m_bits == nullptr || rows.first > rows.last) {
         return {};
     }
@@ -153,7 +153,7 @@ RoundPenRaster::Rows RoundPenRaster::rowsBetween(double top, double bottom) cons
 }
 
 void RoundPenRaster::span(int row, double lo, double hi, std::uint32_t pixel) const {
-    const PixelRange columns = pixelsBetween(lo, hi, m_width);
+    const PixelRange columns = pixelsBetween(lo, hi, m_clip.left(), m_clip.right());
     if (columns.first > columns.last) {
         return;
     }
@@ -162,7 +162,8 @@ void RoundPenRaster::span(int row, double lo, double hi, std::uint32_t pixel) co
 }
 
 void RoundPenRaster::segment(QPointF a, QPointF b, std::uint32_t pixel) const {
-    if (std::max(a.x(), b.x()) + m_half < 0 || std::min(a.x(), b.x()) - m_half > m_width) {
+    if (std::max(a.x(), b.x()) + m_half < m_clip.left() ||
+        std::min(a.x(), b.x()) - m_half > m_clip.right() + 1) {
         return;
     }
     const Rows rows = rowsBetween(std::min(a.y(), b.y()) - m_half, std::max(a.y(), b.y()) + m_half);
@@ -230,7 +231,7 @@ void RoundPenRaster::arc(QPointF centre, double radius, double start, double swe
         const double xi = innerRest > 0 ? std::sqrt(innerRest) : -kInf;
         std::uint32_t* line = m_bits + row * m_stride;
         const auto ringPiece = [&](double lo, double hi) {
-            const PixelRange columns = pixelsBetween(lo, hi, m_width);
+            const PixelRange columns = pixelsBetween(lo, hi, m_clip.left(), m_clip.right());
             for (int x = columns.first; x <= columns.last; ++x) {
                 if (onArc(sampleOf(x) - centre.x(), -dy)) {
                     line[x] = pixel;

@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 
 #include <cstdint>
 #include <vector>
@@ -26,8 +27,9 @@ bool hasWideRoundPen(const PictureSurface& surface);
 
 class RoundPenRaster {
 public:
-    // Paints into `image`, which becomes Format_RGB32 when it is not.
-    RoundPenRaster(QImage& image, int penWidth);
+    // Paints into `image`, which becomes Format_RGB32 when it is not, and
+    // there only within `clip` when one is given.
+    RoundPenRaster(QImage& image, int penWidth, const QRect& clip = {});
 
     // The segment from a to b; a single round dot when a equals b.
     void segment(QPointF a, QPointF b, std::uint32_t pixel) const;
@@ -57,8 +59,7 @@ private:
 
     std::uint32_t* m_bits = nullptr;
     std::ptrdiff_t m_stride = 0;
-    int m_width = 0;
-    int m_height = 0;
+    QRect m_clip;      // the pixels painted on, within the image
     double m_half = 0; // half the pen width
 };
 

@@ -45,15 +45,16 @@ void PictureSurface::line(double x1, double y1, double x2, double y2, std::optio
     const QPointF b = toPx(x2, y2);
     if (detail::hasWideRoundPen(*this)) {
         const std::uint32_t pixel = toPixel(color.value_or(m_fore));
-        const auto raster = [&](QImage& image, std::uint32_t ink) {
-            detail::RoundPenRaster(image, m_drawWidth).segment(a, b, ink);
+        const auto raster = [&](QImage& image, std::uint32_t ink, const QRect& clip) {
+            detail::RoundPenRaster(image, m_drawWidth, clip).segment(a, b, ink);
         };
         const double reach = m_drawWidth / 2.0 + 2;
         const QRectF bounds = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach);
         touch(bounds);
-        if (!m_strokes.paintRaster(m_image, {6, {a.x(), a.y(), b.x(), b.y(), double(m_drawWidth)}},
+        if (!m_remembers ||
+            !m_strokes.paintRaster(m_image, {6, {a.x(), a.y(), b.x(), b.y(), double(m_drawWidth)}},
                                    bounds, pixel, raster)) {
-            raster(m_image, pixel);
+            raster(m_image, pixel, {});
         }
         return;
     }
@@ -67,8 +68,9 @@ void PictureSurface::line(double x1, double y1, double x2, double y2, std::optio
         }
     };
     if (usesStrokeCache() &&
-        m_strokes.paint(m_image, {1, {a.x(), a.y(), b.x(), b.y()}}, strokeBounds(QRectF(a, b)), pen,
-                        false, toPixel(color.value_or(m_fore)), 0, draw)) {
+        m_strokes.paint(m_image, {1, {a.x(), a.y(), b.x(), b.y()}}, strokeBounds(QRectF(a, b)),
+                        detail::StrokeCache::Spill::None, pen, false,
+                        toPixel(color.value_or(m_fore)), 0, draw)) {
         return;
     }
     QPainter painter(&m_image);
@@ -133,16 +135,16 @@ void PictureSurface::arc(double cx, double cy, double r, double start, double en
     const QPointF c = toPx(cx, cy);
     if (detail::hasWideRoundPen(*this)) {
         const std::uint32_t pixel = toPixel(color.value_or(m_fore));
-        const auto raster = [&](QImage& image, std::uint32_t ink) {
-            detail::RoundPenRaster(image, m_drawWidth).arc(c, rp, start, span, ink);
+        const auto raster = [&](QImage& image, std::uint32_t ink, const QRect& clip) {
+            detail::RoundPenRaster(image, m_drawWidth, clip).arc(c, rp, start, span, ink);
         };
         const double reach = rp + m_drawWidth / 2.0 + 2;
         const QRectF bounds(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach);
         touch(bounds);
-        if (!m_strokes.paintRaster(m_image,
-                                   {7, {c.x(), c.y(), rp, start, span, double(m_drawWidth)}},
-                                   bounds, pixel, raster)) {
-            raster(m_image, pixel);
+        if (!m_remembers || !m_strokes.paintRaster(
+                                m_image, {7, {c.x(), c.y(), rp, start, span, double(m_drawWidth)}},
+                                bounds, pixel, raster)) {
+            raster(m_image, pixel, {});
         }
         return;
     }
@@ -161,7 +163,8 @@ void PictureSurface::arc(double cx, double cy, double r, double start, double en
         m_strokes.paint(
             m_image,
             {2, {rect.x(), rect.y(), rect.width(), rect.height(), startDegrees, spanDegrees}},
-            strokeBounds(rect), pen, false, toPixel(color.value_or(m_fore)), 0, draw)) {
+            strokeBounds(rect), detail::StrokeCache::Spill::None, pen, false,
+            toPixel(color.value_or(m_fore)), 0, draw)) {
         return;
     }
     QPainter painter(&m_image);

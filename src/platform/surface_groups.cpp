@@ -6,7 +6,6 @@
 #include "platform/vector_state.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 
 namespace tf {
@@ -25,14 +24,33 @@ void clearImage(QImage& image) {
     }
 }
 
-[[maybe_unused]] bool isClear(const QImage& image) {
+// Empties every pixel of the scratch image outside `area`; whether any was
+// painted there.
+bool emptyOutside(QImage& image, const QRect& area) {
+    bool found = false;
+    const int width = image.width();
+    auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
+    const auto stride = static_cast<std::size_t>(image.bytesPerLine() / 4);
     for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        if (std::any_of(row, row + image.width(), [](QRgb c) { return c != 0; })) {
-            return false;
+        std::uint32_t* row = bits + static_cast<std::size_t>(y) * stride;
+        const auto empty = [&](int from, int to) {
+            std::uint32_t any = 0;
+            for (int x = from; x < to; ++x) {
+                any |= row[x];
+            }
+            if (any != 0) {
+                found = true;
+                std::fill(row + from, row + to, 0u);
+            }
+        };
+        if (y < area.top() || y > area.bottom()) {
+            empty(0, width);
+        } else {
+            empty(0, area.left());
+            empty(area.right() + 1, width);
         }
     }
-    return true;
+    return found;
 }
 
 } // namespace
@@ -59,7 +77,8 @@ void PictureSurface::setInkState(const detail::InkState& state) {
 
 void PictureSurface::drawRemembered(std::string_view inputs, Rgb ink,
                                     const std::function<void()>& draw) {
-    if (m_recording || m_image.isNull() || m_image.format() != QImage::Format_RGB32 ||
+    if (!m_remembers || m_recording || m_image.isNull() ||
+        m_image.format() != QImage::Format_RGB32 ||
         static_cast<long long>(m_image.width()) * m_image.height() >
             detail::StrokeCache::kMostImagePixels) {
         draw();
@@ -165,10 +184,10 @@ std::optional<std::vector<Run>> PictureSurface::recordGroup(std::uint32_t ink,
             }
         }
     }
-    // A writer that painted outside the bounds it declared would leave
-    // pixels that a replay misses.
-    assert(isClear(m_groupScratch) && "a group painted outside its declared bounds");
-    if (!inkOnly || runs.size() > detail::InkGroups::kMostGroupRuns) {
+    // A writer that painted outside the bounds it declared left pixels that
+    // a replay would miss: they go, and the group is drawn every time.
+    const bool outside = emptyOutside(m_groupScratch, area);
+    if (outside || !inkOnly || runs.size() > detail::InkGroups::kMostGroupRuns) {
         return std::nullopt;
     }
     return runs;

@@ -61,15 +61,16 @@ TextInk::Ink TextInk::measure(const QFont& font, const QString& text, QPointF in
 }
 
 void TextInk::print(QImage& image, const QFont& font, const QString& fontKey, const QString& text,
-                    QPointF origin, QRgb pixel) {
+                    QPointF origin, QRgb pixel, bool remember) {
     if (text.isEmpty() || image.isNull()) {
         return;
     }
     // Only the part of the position within a pixel decides the pixels; the
     // painter's arithmetic moves whole pixels alike only at non-negative
     // positions of sensible size.
-    const bool movable = image.format() == QImage::Format_RGB32 && qAlpha(pixel) == 255 &&
-                         origin.x() >= 0 && origin.y() >= 0 && origin.x() < 1e6 && origin.y() < 1e6;
+    const bool movable = remember && image.format() == QImage::Format_RGB32 &&
+                         qAlpha(pixel) == 255 && origin.x() >= 0 && origin.y() >= 0 &&
+                         origin.x() < 1e6 && origin.y() < 1e6;
     if (!movable) {
         printWithPainter(image, font, text, origin, pixel);
         return;

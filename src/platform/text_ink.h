@@ -25,9 +25,10 @@ public:
     // Prints `text` (one line) with its baseline starting at `origin` in
     // `pixel` on `image` (Format_RGB32), as a QPainter set up aliased with
     // `font` and a pen of that colour would. `fontKey` must tell apart every
-    // two fonts that print differently.
+    // two fonts that print differently. Without `remember` the text is
+    // printed with a painter and nothing is kept.
     void print(QImage& image, const QFont& font, const QString& fontKey, const QString& text,
-               QPointF origin, QRgb pixel);
+               QPointF origin, QRgb pixel, bool remember = true);
 
     void clear() { m_known.clear(); }
 

@@ -167,6 +167,10 @@ TEST(StrokeCache, ShapesGetThePaintersPixelsFirstAndReplayed) {
         {"curve", {Shape::Bezier, {5, 80, 20, 60, 20, 60, 40, 85}}},
         {"shadow", {Shape::Oval, {90, 50, 110, 62}, true}},
         {"empty shadow", {Shape::Oval, {90, 70, 104, 80}, false}},
+        // The painter's flat ellipses run along their rows past their boxes.
+        {"flat shadow", {Shape::Oval, {17, 5, 55, 9}, true}},
+        {"flat empty shadow", {Shape::Oval, {10, 30, 110, 33}, false}},
+        {"flat shadow off the left", {Shape::Oval, {-90, 40, -4, 43}, true}},
     };
     for (const auto& [name, shape] : shapes) {
         expectSamePixels(shape, name);

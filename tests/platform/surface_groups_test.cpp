@@ -94,6 +94,21 @@ TEST(SurfaceGroups, ReplaysGiveWhatDrawingGives) {
          false},
         {"a direct write", kInk,
          [](PictureSurface& s) { s.pixels().setPixel(7, 7, toPixel(kInk)); }, false},
+        {"a write outside the bounds it declares", kInk,
+         [](PictureSurface& s) {
+             s.line(5, 5, 9, 8, kInk);
+             s.pixelsWithin(QRectF(5, 5, 3, 3)).setPixel(100, 70, toPixel(kInk));
+         },
+         false},
+        {"a flat ellipse", kInk,
+         [](PictureSurface& s) {
+             s.setForeColor(kInk);
+             s.setFillColor(kInk);
+             s.setFillStyle(FillStyle::Solid);
+             Ellipse(s, 20, 40, 100, 44);
+             s.setForeColor(rgb(1, 2, 3));
+         },
+         true},
     };
     for (const Group& group : groups) {
         SCOPED_TRACE(group.name);
