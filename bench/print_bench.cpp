@@ -69,6 +69,31 @@ PrintPreview::Source previewSource(Printout& p) {
     return source;
 }
 
+// The check of a timed preview showing `page`: the preview of that page made
+// from a print-out of its own (whose canvas never painted a sequence before)
+// holds the same page picture and zoom copies, and the page shows more than
+// a blank page.
+void checkPreview(benchmark::State& state, const PrintPreview& preview, int page) {
+    bench::check(state, preview.pageCount() == 25, "not 25 pages");
+    bench::check(state, printout().services.messages().empty(), "the preview reported an error");
+    Printout own;
+    PrintPreview fresh(previewSource(own), own.services);
+    fresh.Form_Load();
+    if (page != 1) {
+        fresh.choosePage(page - 1);
+    }
+    const QImage& picture = fresh.pageSurface().image();
+    QImage blank(picture.size(), QImage::Format_RGB32);
+    blank.fill(picture.pixel(0, 0));
+    bench::check(state, !(picture == blank), "the page is blank");
+    bench::checkPicture(state, preview.pageSurface().image(), picture,
+                        "the page differs from a fresh print-out's");
+    for (int i = 1; i <= PrintPreview::kZoomLevels; ++i) {
+        bench::checkPicture(state, preview.zoomPicture(i).image(), fresh.zoomPicture(i).image(),
+                            "zoom copy " + std::to_string(i) + " differs from a fresh print-out's");
+    }
+}
+
 // A page chosen in the preview: the page laid out into the page picture and
 // its five zoom copies made.
 void previewPage(benchmark::State& state, int page) {
@@ -83,6 +108,7 @@ void previewPage(benchmark::State& state, int page) {
         preview.choosePage(page - 1);
         benchmark::DoNotOptimize(preview.zoomPicture(5).image().constBits());
     }
+    checkPreview(state, preview, page);
 }
 
 void BM_PreviewPage1(benchmark::State& state) {
@@ -98,10 +124,15 @@ BENCHMARK(BM_PreviewPage25)->Unit(benchmark::kMillisecond);
 // The preview window's load: page 1 and its copies, as it opens.
 void BM_PreviewOpen(benchmark::State& state) {
     Printout& p = printout();
+    std::unique_ptr<PrintPreview> last;
     for (auto _ : state) {
-        PrintPreview preview(previewSource(p), p.services);
-        preview.Form_Load();
-        benchmark::DoNotOptimize(preview.zoomPicture(4).image().constBits());
+        auto preview = std::make_unique<PrintPreview>(previewSource(p), p.services);
+        preview->Form_Load();
+        benchmark::DoNotOptimize(preview->zoomPicture(4).image().constBits());
+        last = std::move(preview);
+    }
+    if (last) {
+        checkPreview(state, *last, 1);
     }
 }
 BENCHMARK(BM_PreviewOpen)->Unit(benchmark::kMillisecond);
