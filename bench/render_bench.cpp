@@ -244,7 +244,8 @@ void BM_RedrawLines(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawLines)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// The busy sequence's layers one by one (the court stays from the set-up).
+// One layer of the busy sequence: 0 the court, 1 shadows and triangles,
+// 2 texts, 3 balls, 4 players, 5 lines, 6 path dots.
 void paintLayer(Board& b, int layer) {
     switch (layer) {
     case 0:
@@ -275,6 +276,7 @@ void paintLayer(Board& b, int layer) {
     }
 }
 
+// The busy sequence's layers one by one (the court stays from the set-up).
 void BM_BusyLayer(benchmark::State& state) {
     const int layer = static_cast<int>(state.range(0));
     const int width = static_cast<int>(state.range(1));
