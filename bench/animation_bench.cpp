@@ -94,13 +94,14 @@ struct Stage {
     static constexpr int kStepLength = 3;
     const bool figures;
 
-    // One tick as the clock runs it: the step, then the frame. The items
-    // keep within the canvas by starting over every 60 ticks.
+    // The step of one tick. The items keep within the canvas by starting
+    // over every 60 ticks.
     void step() {
         AnimationState& s = animation.state();
         s.animStep = s.animStep % 60 + 1;
         animPlayersStep(lists, s);
     }
+    // One tick as the clock runs it: the step, then the frame.
     void tick() {
         step();
         animation.drawAnimFrame(0, 0);
@@ -192,7 +193,8 @@ void BM_FullScreenCopy(benchmark::State& state) {
     const QImage& frame = stage.canvas.image();
     const QSize size = r.rect.size();
     long beside = 0;
-    for (int y = 0; y < big.height() && y < size.height(); ++y) {
+    std::string farOff;
+    for (int y = 0; y < big.height() && y < size.height() && farOff.empty(); ++y) {
         const int fy = static_cast<int>((2LL * y + 1) * frame.height() / (2LL * size.height()));
         for (int x = 0; x < big.width() && x < size.width(); ++x) {
             const int fx = static_cast<int>((2LL * x + 1) * frame.width() / (2LL * size.width()));
@@ -207,13 +209,13 @@ void BM_FullScreenCopy(benchmark::State& state) {
                     near = frame.valid(fx + dx, fy + dy) && got == frame.pixel(fx + dx, fy + dy);
                 }
             }
-            if (!near) {
-                bench::check(state, false,
-                             "pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                                 ") of the copy is not the frame's");
+            if (!near && farOff.empty()) {
+                farOff = "pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                         ") of the copy is not the frame's";
             }
         }
     }
+    bench::check(state, farOff.empty(), farOff);
     bench::check(state, beside * 100 <= static_cast<long>(size.width()) * size.height(),
                  std::to_string(beside) + " pixels of the copy come from beside their place");
     bench::check(state, big.size() == size && size.width() > frame.width(),

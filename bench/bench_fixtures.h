@@ -23,6 +23,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace tf::bench {
 
@@ -169,6 +170,18 @@ inline PictureSurface surfaceWithoutMemory(Rgb back = kWhite) {
 
 inline QImage corner(const PictureSurface& surface, int width, int height) {
     return surface.image().copy(0, 0, width, height);
+}
+
+// A digest of a picture's pixels, for a timed result too large to keep: a
+// result kept alive changes how the next iteration's memory is had.
+inline std::size_t pictureDigest(const QImage& image) {
+    std::size_t digest = std::hash<int>()(image.width() * 65536 + image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const char*>(image.constScanLine(y));
+        digest = digest * 31 + std::hash<std::string_view>()(std::string_view(
+                                   row, static_cast<std::size_t>(image.width()) * 4));
+    }
+    return digest;
 }
 
 // A file's bytes; "" when it cannot be read.

@@ -88,9 +88,10 @@ std::vector<Point> positions(const PlayerList& players) {
 }
 
 // Sequence n as a first load of a copy of the drawing gives it: a file never
-// read before, so nothing of it is remembered.
+// read before, so nothing of it is remembered. The copy is kept on a tmpfs:
+// its pages, waiting for the disk, would slow the syncs of later saves.
 SceneLists firstLoad(const BigDrawing& d, int n) {
-    QTemporaryDir dir;
+    QTemporaryDir dir{QStringLiteral("/dev/shm/tactiform-bench-XXXXXX")};
     DrawingState state;
     SceneLists scene;
     ScriptedServices services;

@@ -23,6 +23,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,12 +70,22 @@ PrintPreview::Source previewSource(Printout& p) {
     return source;
 }
 
+// Digests of the page picture and its zoom copies 1 to 5.
+std::vector<std::size_t> pictureDigests(const PrintPreview& preview) {
+    std::vector<std::size_t> digests{bench::pictureDigest(preview.pageSurface().image())};
+    for (int i = 1; i <= PrintPreview::kZoomLevels; ++i) {
+        digests.push_back(bench::pictureDigest(preview.zoomPicture(i).image()));
+    }
+    return digests;
+}
+
 // The check of a timed preview showing `page`: the preview of that page made
 // from a print-out of its own (whose canvas never painted a sequence before)
 // holds the same page picture and zoom copies, and the page shows more than
 // a blank page.
-void checkPreview(benchmark::State& state, const PrintPreview& preview, int page) {
-    bench::check(state, preview.pageCount() == 25, "not 25 pages");
+void checkPreview(benchmark::State& state, int pages, const std::vector<std::size_t>& digests,
+                  int page) {
+    bench::check(state, pages == 25, "not 25 pages");
     bench::check(state, printout().services.messages().empty(), "the preview reported an error");
     Printout own;
     PrintPreview fresh(previewSource(own), own.services);
@@ -86,11 +97,12 @@ void checkPreview(benchmark::State& state, const PrintPreview& preview, int page
     QImage blank(picture.size(), QImage::Format_RGB32);
     blank.fill(picture.pixel(0, 0));
     bench::check(state, !(picture == blank), "the page is blank");
-    bench::checkPicture(state, preview.pageSurface().image(), picture,
-                        "the page differs from a fresh print-out's");
-    for (int i = 1; i <= PrintPreview::kZoomLevels; ++i) {
-        bench::checkPicture(state, preview.zoomPicture(i).image(), fresh.zoomPicture(i).image(),
-                            "zoom copy " + std::to_string(i) + " differs from a fresh print-out's");
+    const std::vector<std::size_t> want = pictureDigests(fresh);
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        bench::check(state, i < digests.size() && digests[i] == want[i],
+                     i == 0
+                         ? std::string("the page differs from a fresh print-out's")
+                         : "zoom copy " + std::to_string(i) + " differs from a fresh print-out's");
     }
 }
 
@@ -108,7 +120,7 @@ void previewPage(benchmark::State& state, int page) {
         preview.choosePage(page - 1);
         benchmark::DoNotOptimize(preview.zoomPicture(5).image().constBits());
     }
-    checkPreview(state, preview, page);
+    checkPreview(state, preview.pageCount(), pictureDigests(preview), page);
 }
 
 void BM_PreviewPage1(benchmark::State& state) {
@@ -124,15 +136,21 @@ BENCHMARK(BM_PreviewPage25)->Unit(benchmark::kMillisecond);
 // The preview window's load: page 1 and its copies, as it opens.
 void BM_PreviewOpen(benchmark::State& state) {
     Printout& p = printout();
-    std::unique_ptr<PrintPreview> last;
+    std::vector<std::size_t> digests;
+    int pages = 0;
     for (auto _ : state) {
-        auto preview = std::make_unique<PrintPreview>(previewSource(p), p.services);
-        preview->Form_Load();
-        benchmark::DoNotOptimize(preview->zoomPicture(4).image().constBits());
-        last = std::move(preview);
+        PrintPreview preview(previewSource(p), p.services);
+        preview.Form_Load();
+        benchmark::DoNotOptimize(preview.zoomPicture(4).image().constBits());
+        // Kept as digests: a preview kept alive would change how the next
+        // iteration's memory is had.
+        state.PauseTiming();
+        digests = pictureDigests(preview);
+        pages = preview.pageCount();
+        state.ResumeTiming();
     }
-    if (last) {
-        checkPreview(state, *last, 1);
+    if (state.iterations() > 0) {
+        checkPreview(state, pages, digests, 1);
     }
 }
 BENCHMARK(BM_PreviewOpen)->Unit(benchmark::kMillisecond);

@@ -195,31 +195,37 @@ void BM_BatchApply2000Keys(benchmark::State& state) {
 }
 BENCHMARK(BM_BatchApply2000Keys)->Unit(benchmark::kMillisecond);
 
+// The edits of addBatchWrites(round) made on the parsed text.
+void editInMemory(tf::profile::ProfileText& parsed, long round) {
+    const std::string value = "2,1," + std::to_string(round) + ",10,20,30,40,";
+    for (int n = 1; n <= 50; ++n) {
+        const std::string section = "frame" + std::to_string(n);
+        for (int i = 1; i <= 30; ++i) {
+            parsed.setValue(section, "LINE" + std::to_string(i * 9), value);
+        }
+        for (int i = 0; i < 10; ++i) {
+            parsed.setValue(section, "txtPic" + std::to_string(i), value);
+        }
+    }
+}
+
 // The same edits without the file: what the batch costs before the disk.
 void BM_Batch2000KeysInMemory(benchmark::State& state) {
     const std::string text = drawingText();
     long round = 0;
-    std::unique_ptr<tf::profile::ProfileText> last;
     for (auto _ : state) {
         state.PauseTiming();
         auto parsed = std::make_unique<tf::profile::ProfileText>(text);
         state.ResumeTiming();
-        const std::string value = "2,1," + std::to_string(++round) + ",10,20,30,40,";
-        for (int n = 1; n <= 50; ++n) {
-            const std::string section = "frame" + std::to_string(n);
-            for (int i = 1; i <= 30; ++i) {
-                parsed->setValue(section, "LINE" + std::to_string(i * 9), value);
-            }
-            for (int i = 0; i < 10; ++i) {
-                parsed->setValue(section, "txtPic" + std::to_string(i), value);
-            }
-        }
+        editInMemory(*parsed, ++round);
         benchmark::DoNotOptimize(parsed->bytes());
-        last = std::move(parsed);
     }
-    if (last) {
-        checkBatchWrites(state, last->bytes(), round);
-    }
+    // Each round parses the text afresh, so the last round made again gives
+    // what the timed one gave (keeping the timed text alive would change how
+    // the next round's memory is had).
+    tf::profile::ProfileText again(text);
+    editInMemory(again, round);
+    checkBatchWrites(state, again.bytes(), round);
 }
 BENCHMARK(BM_Batch2000KeysInMemory)->Unit(benchmark::kMillisecond);
 
