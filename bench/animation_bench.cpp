@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -51,9 +53,11 @@ struct Stage {
     CanvasPainter painter{canvas, work, scene, drawing, editing, services};
     Animation animation{drawing, lists, store, painter, work, timer};
 
-    explicit Stage(bool figures) {
+    // courtShown false leaves the canvas blank: the first frame paints the
+    // court rather than copying the picture kept of it.
+    explicit Stage(bool withFigures, bool courtShown = true) : figures(withFigures) {
         drawing.court = 1;
-        drawing.bodyType = figures ? 1 : 0;
+        drawing.bodyType = withFigures ? 1 : 0;
         drawing.colorOff = rgb(200, 30, 30);
         drawing.colorDef = rgb(30, 30, 200);
         drawing.colorOffFont = kWhite;
@@ -81,19 +85,74 @@ struct Stage {
         lists.animOffCur = lists.animOffFrom;
         lists.animDefCur = lists.animDefFrom;
         lists.animBallCur = lists.animBallFrom;
-        animation.state().animStepLength = 3;
-        painter.drawCourt();
+        animation.state().animStepLength = kStepLength;
+        if (courtShown) {
+            painter.drawCourt();
+        }
     }
 
-    // One tick as the clock runs it: the step, then the frame. The items
-    // keep within the canvas by starting over every 60 ticks.
-    void tick() {
+    static constexpr int kStepLength = 3;
+    const bool figures;
+
+    // The step of one tick. The items keep within the canvas by starting
+    // over every 60 ticks.
+    void step() {
         AnimationState& s = animation.state();
         s.animStep = s.animStep % 60 + 1;
         animPlayersStep(lists, s);
+    }
+    // One tick as the clock runs it: the step, then the frame.
+    void tick() {
+        step();
         animation.drawAnimFrame(0, 0);
     }
 };
+
+// The check of timed steps: every item stands kStepLength units a step from
+// its start, as a fresh stage puts it at the same step; with `frame`, the
+// canvas holds the frame a fresh stage paints for that step (its court
+// painted, nothing remembered), which shows more than the court.
+void checkSteps(benchmark::State& state, Stage& stage, bool frame) {
+    const int step = stage.animation.state().animStep;
+    bench::check(state, step >= 1 && step <= 60, "no step was taken");
+    const double way = Stage::kStepLength * step;
+    const auto onTheirWay = [way](const PlayerList& from, const PlayerList& cur) {
+        if (cur.size() != from.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < cur.size(); ++i) {
+            if (std::abs(std::hypot(cur[i].x - from[i].x, cur[i].y - from[i].y) - way) > 1e-3) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const AnimationLists& l = stage.lists;
+    bench::check(state,
+                 onTheirWay(l.animOffFrom, l.animOffCur) &&
+                     onTheirWay(l.animDefFrom, l.animDefCur) &&
+                     onTheirWay(l.animBallFrom, l.animBallCur),
+                 "an item is not " + std::to_string(way) + " units along its way at step " +
+                     std::to_string(step));
+    Stage fresh(stage.figures, false);
+    fresh.animation.state().animStep = step - 1;
+    if (frame) {
+        fresh.tick();
+    } else {
+        fresh.step();
+    }
+    bench::check(state,
+                 l.animOffCur == fresh.lists.animOffCur && l.animDefCur == fresh.lists.animDefCur &&
+                     l.animBallCur == fresh.lists.animBallCur,
+                 "the items stand elsewhere than on a fresh stage at step " + std::to_string(step));
+    if (frame) {
+        const Stage court(stage.figures);
+        bench::check(state, !(fresh.canvas.image() == court.canvas.image()),
+                     "the frame shows nothing but the court");
+        bench::checkPicture(state, stage.canvas.image(), fresh.canvas.image(),
+                            "the frame differs from one on a fresh canvas");
+    }
+}
 
 void BM_AnimTick(benchmark::State& state) {
     Stage stage(state.range(0) == 1);
@@ -101,6 +160,7 @@ void BM_AnimTick(benchmark::State& state) {
         stage.tick();
         benchmark::DoNotOptimize(stage.canvas.image().constBits());
     }
+    checkSteps(state, stage, true);
 }
 BENCHMARK(BM_AnimTick)->ArgName("figures")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
@@ -112,6 +172,7 @@ void BM_AnimStepOnly(benchmark::State& state) {
         animPlayersStep(stage.lists, s);
         benchmark::DoNotOptimize(stage.lists.animOffCur.data());
     }
+    checkSteps(state, stage, false);
 }
 BENCHMARK(BM_AnimStepOnly)->Unit(benchmark::kMicrosecond);
 
@@ -119,11 +180,46 @@ void BM_FullScreenCopy(benchmark::State& state) {
     Stage stage(true);
     stage.tick();
     const RenderSurface r = fitRenderSurface(1280, 800, QSize(361, 330));
+    QImage big;
     for (auto _ : state) {
-        QImage big = stretchFrame(stage.canvas.image(), r.rect.size());
+        big = stretchFrame(stage.canvas.image(), r.rect.size());
         benchmark::DoNotOptimize(big.constBits());
     }
     state.counters["scale"] = r.scale;
+    // Each pixel of the copy shows the frame's pixel under its centre, or
+    // one beside it where the copier's fixed-point steps round the other
+    // way: no pixel is smoothed, none comes from farther off, and few come
+    // from beside.
+    const QImage& frame = stage.canvas.image();
+    const QSize size = r.rect.size();
+    long beside = 0;
+    std::string farOff;
+    for (int y = 0; y < big.height() && y < size.height() && farOff.empty(); ++y) {
+        const int fy = static_cast<int>((2LL * y + 1) * frame.height() / (2LL * size.height()));
+        for (int x = 0; x < big.width() && x < size.width(); ++x) {
+            const int fx = static_cast<int>((2LL * x + 1) * frame.width() / (2LL * size.width()));
+            const QRgb got = big.pixel(x, y);
+            if (got == frame.pixel(fx, fy)) {
+                continue;
+            }
+            ++beside;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy) {
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    near = frame.valid(fx + dx, fy + dy) && got == frame.pixel(fx + dx, fy + dy);
+                }
+            }
+            if (!near && farOff.empty()) {
+                farOff = "pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                         ") of the copy is not the frame's";
+            }
+        }
+    }
+    bench::check(state, farOff.empty(), farOff);
+    bench::check(state, beside * 100 <= static_cast<long>(size.width()) * size.height(),
+                 std::to_string(beside) + " pixels of the copy come from beside their place");
+    bench::check(state, big.size() == size && size.width() > frame.width(),
+                 "the copy is not of the full screen's size");
 }
 BENCHMARK(BM_FullScreenCopy)->Unit(benchmark::kMicrosecond);
 
@@ -148,7 +244,11 @@ void BM_ClockAtSpeed9(benchmark::State& state) {
         clock->setEnabled(false);
         state.counters["ticks_per_s"] =
             static_cast<double>(ticks) * 1000.0 / static_cast<double>(elapsed.elapsed());
+        bench::check(state, ticks > 0, "the clock never ticked");
+        bench::check(state, stage.animation.state().animStep == (ticks - 1) % 60 + 1,
+                     "the step does not follow the ticks");
     }
+    checkSteps(state, stage, true);
 }
 BENCHMARK(BM_ClockAtSpeed9)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -1,21 +1,29 @@
 // Fixtures the benchmarks share: the busy sequence of the storage and eraser
 // benchmarks, the text of a 100-sequence drawing for the print and export
-// benchmarks, and the benchmark programs' main function.
+// benchmarks, the checks of what a benchmark timed, and the benchmark
+// programs' main function.
 
 #pragma once
 
 #include "document/element_lists.h"
+#include "platform/picture_surface.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <QtGlobal>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace tf::bench {
 
@@ -108,6 +116,78 @@ inline void writeDrawing(const QString& path, const std::string& text) {
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     f.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+// A benchmark's check of the work it timed: unless `ok`, the benchmark
+// reports `what` as its error instead of a figure (the first error stands).
+// Returns `ok`.
+inline bool check(benchmark::State& state, bool ok, const std::string& what) {
+    if (!ok && !state.error_occurred()) {
+        state.SkipWithError(what.c_str());
+    }
+    return ok;
+}
+
+// Where two pictures differ: "" when they hold the same pixels, otherwise
+// their sizes or the first pixel that differs with both colours.
+inline std::string pictureDifference(const QImage& got, const QImage& want) {
+    if (got.size() != want.size()) {
+        return "the picture is " + std::to_string(got.width()) + " x " +
+               std::to_string(got.height()) + ", not " + std::to_string(want.width()) + " x " +
+               std::to_string(want.height());
+    }
+    for (int y = 0; y < got.height(); ++y) {
+        for (int x = 0; x < got.width(); ++x) {
+            const QRgb a = got.pixel(x, y) | 0xFF000000u;
+            const QRgb b = want.pixel(x, y) | 0xFF000000u;
+            if (a != b) {
+                char text[96];
+                std::snprintf(text, sizeof text, "pixel (%d, %d) is #%06X, not #%06X", x, y,
+                              a & 0xFFFFFFu, b & 0xFFFFFFu);
+                return text;
+            }
+        }
+    }
+    return {};
+}
+
+// Checks that the timed work left the picture `want`, made by the same work
+// without the shortcut being timed (nothing remembered, a plain loop).
+inline bool checkPicture(benchmark::State& state, const QImage& got, const QImage& want,
+                         const std::string& what) {
+    const std::string difference = pictureDifference(got, want);
+    return check(state, difference.empty(), what + ": " + difference);
+}
+
+// A surface on which shapes are drawn directly: one too large for the
+// remembered strokes and groups, whose top-left corner serves as the
+// reference picture of a smaller surface (see `corner`).
+inline PictureSurface surfaceWithoutMemory(Rgb back = kWhite) {
+    const int side =
+        static_cast<int>(std::sqrt(static_cast<double>(detail::StrokeCache::kMostImagePixels))) + 1;
+    return PictureSurface(side, side, back);
+}
+
+inline QImage corner(const PictureSurface& surface, int width, int height) {
+    return surface.image().copy(0, 0, width, height);
+}
+
+// A digest of a picture's pixels, for a timed result too large to keep: a
+// result kept alive changes how the next iteration's memory is had.
+inline std::size_t pictureDigest(const QImage& image) {
+    std::size_t digest = std::hash<int>()(image.width() * 65536 + image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const char*>(image.constScanLine(y));
+        digest = digest * 31 + std::hash<std::string_view>()(std::string_view(
+                                   row, static_cast<std::size_t>(image.width()) * 4));
+    }
+    return digest;
+}
+
+// A file's bytes; "" when it cannot be read.
+inline std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // The main function of a benchmark program: the application object App

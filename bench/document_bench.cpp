@@ -10,13 +10,16 @@
 #include "platform/scripted_services.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace tf {
 namespace {
@@ -63,6 +66,71 @@ struct BigDrawing {
     }
 };
 
+// Whether two lists of points lie within half a unit of each other.
+bool near(const std::vector<Point>& got, const std::vector<Point>& want) {
+    if (got.size() != want.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        if (std::abs(got[i].x - want[i].x) > 0.5f || std::abs(got[i].y - want[i].y) > 0.5f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<Point> positions(const PlayerList& players) {
+    std::vector<Point> points;
+    for (const PlayerRecord& p : players) {
+        points.push_back(Point{p.x, p.y});
+    }
+    return points;
+}
+
+// Sequence n as a first load of a copy of the drawing gives it: a file never
+// read before, so nothing of it is remembered. The copy is kept on a tmpfs:
+// its pages, waiting for the disk, would slow the syncs of later saves.
+SceneLists firstLoad(const BigDrawing& d, int n) {
+    QTemporaryDir dir{QStringLiteral("/dev/shm/tactiform-bench-XXXXXX")};
+    DrawingState state;
+    SceneLists scene;
+    ScriptedServices services;
+    state.drawingFile = dir.filePath("copy.rzf").toStdString();
+    QFile::copy(QString::fromStdString(d.state.drawingFile),
+                QString::fromStdString(state.drawingFile));
+    SequenceStore(state, scene, services).loadFrame(n);
+    return scene;
+}
+
+bool sameLists(const SceneLists& a, const SceneLists& b) {
+    return a.offPlayers == b.offPlayers && a.defPlayers == b.defPlayers && a.balls == b.balls &&
+           a.lines == b.lines && a.triangles == b.triangles && a.shadows == b.shadows &&
+           a.texts == b.texts && a.offCurves == b.offCurves && a.defCurves == b.defCurves &&
+           a.ballCurves == b.ballCurves;
+}
+
+// The check of a timed load of sequence 50: the shown lists are what a
+// first load gives, and the players and paths stand where the sequence
+// saved them.
+void checkLoaded(benchmark::State& st, BigDrawing& d) {
+    bench::check(st, sameLists(d.scene, firstLoad(d, 50)),
+                 "the load differs from a first load of the file");
+    const SceneLists saved = bigSequence(50);
+    bool paths = d.scene.offCurves.size() == saved.offCurves.size();
+    for (std::size_t i = 0; paths && i < saved.offCurves.size(); ++i) {
+        paths = near(d.scene.offCurves[i].pts, saved.offCurves[i].pts);
+    }
+    bool lines = d.scene.lines.size() == saved.lines.size();
+    for (std::size_t i = 0; lines && i < saved.lines.size(); ++i) {
+        lines = near(d.scene.lines[i].pts, saved.lines[i].pts);
+    }
+    bench::check(st,
+                 near(positions(d.scene.offPlayers), positions(saved.offPlayers)) &&
+                     near(positions(d.scene.defPlayers), positions(saved.defPlayers)) && paths &&
+                     near(d.scene.balls, saved.balls) && lines,
+                 "the loaded sequence is not the saved one");
+}
+
 // The Save button on the shown sequence as it stands in the file: every key is
 // built and compared with the file's, and nothing is written.
 void BM_SaveFrame(benchmark::State& st) {
@@ -104,6 +172,8 @@ void BM_SaveFrameWrites(benchmark::State& st) {
     if (stampOf(d.state.drawingFile) == before && st.iterations() > 0) {
         st.SkipWithError("nothing was written");
     }
+    bench::check(st, near(positions(firstLoad(d, 50).offPlayers), positions(d.scene.offPlayers)),
+                 "the file does not hold the last move");
     d.scene = bigSequence(50);
     d.store->saveFrame(50, false);
 }
@@ -117,9 +187,11 @@ void BM_LoadFrame(benchmark::State& st) {
     }
     if (d.scene.offCurves.size() != 6 || d.scene.offCurves[0].pts.size() != 900) {
         st.SkipWithError("the sequence did not load");
+        return;
     }
     st.counters["lines"] = static_cast<double>(d.scene.lines.size());
     st.counters["path_points"] = static_cast<double>(d.scene.offCurves[0].pts.size());
+    checkLoaded(st, d);
 }
 BENCHMARK(BM_LoadFrame)->Unit(benchmark::kMillisecond);
 
@@ -146,6 +218,8 @@ void BM_LoadFrameAfterSave(benchmark::State& st) {
     if (d.scene.offCurves.size() != 6) {
         st.SkipWithError("the sequence did not load");
     }
+    bench::check(st, sameLists(d.scene, firstLoad(d, 49)),
+                 "the load differs from a first load of the file");
     d.scene = bigSequence(50);
     d.store->saveFrame(50, false);
 }
@@ -154,11 +228,15 @@ BENCHMARK(BM_LoadFrameAfterSave)->Unit(benchmark::kMillisecond)->Iterations(20);
 void BM_CountSequences(benchmark::State& st) {
     BigDrawing& d = BigDrawing::get();
     int count = 0;
+    long total = 0;
     for (auto _ : st) {
         count = d.store->countSequences();
+        total += count;
         benchmark::DoNotOptimize(count);
     }
     st.counters["sequences"] = count;
+    bench::check(st, total == kSequences * static_cast<long>(st.iterations()),
+                 "a count was not " + std::to_string(kSequences));
 }
 BENCHMARK(BM_CountSequences)->Unit(benchmark::kMicrosecond);
 

@@ -92,6 +92,22 @@ void BM_DragPlayerWithBall(benchmark::State& st) {
         there = !there;
         mouse.pic_MouseMove(1, 0, there ? 60 : 20, there ? 100 : 80);
     }
+    // The player and its ball moved with the last move, and the canvas shows
+    // them there as a fresh window's repaint of the same scene does.
+    const float dx = there ? 40 : 0;
+    const float dy = there ? 20 : 0;
+    bench::check(st,
+                 m.scene().offPlayers[0].x == 10 + dx && m.scene().offPlayers[0].y == 60 + dy &&
+                     m.scene().balls[0] == (Point{23 + dx, 83 + dy}),
+                 "the player and its ball are not where the last move put them");
+    ScriptedServices freshServices;
+    MainWindowModel fresh(freshServices, UiLanguage{}, "/nonexistent/bench.rzf", false);
+    busyTokens(fresh, static_cast<int>(st.range(0)));
+    fresh.scene() = m.scene();
+    fresh.redrawPic(0, 0);
+    bench::check(st, services.messages().empty(), "the drag reported an error");
+    bench::checkPicture(st, m.canvas().image(), fresh.canvas().image(),
+                        "the canvas differs from a fresh repaint of the scene");
     mouse.pic_MouseUp(1, 0, 20, 80);
 }
 BENCHMARK(BM_DragPlayerWithBall)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -107,11 +123,20 @@ void BM_RecordPathPoint900(benchmark::State& st) {
         paths.push_back(c);
     }
     CanvasMouse& mouse = m.mouse();
+    bool recorded = true;
     for (auto _ : st) {
-        mouse.recordPathPoint(paths, 11, Point{3, 4});
+        recorded = mouse.recordPathPoint(paths, 11, Point{3, 4}) && recorded;
+        recorded = recorded && paths.back().pts.back() == Point{3, 4};
         paths.back().pts.pop_back();
     }
     benchmark::DoNotOptimize(paths.back().pts.data());
+    bench::check(st, recorded && services.messages().empty(),
+                 "a point was not recorded at the end of its path");
+    bool kept = paths.size() == 12;
+    for (const CurvePath& c : paths) {
+        kept = kept && c.pts.size() == 900 && c.pts.back() == Point{1, 2};
+    }
+    bench::check(st, kept, "a point went to another path");
 }
 BENCHMARK(BM_RecordPathPoint900)->Unit(benchmark::kNanosecond);
 

@@ -23,6 +23,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +70,42 @@ PrintPreview::Source previewSource(Printout& p) {
     return source;
 }
 
+// Digests of the page picture and its zoom copies 1 to 5.
+std::vector<std::size_t> pictureDigests(const PrintPreview& preview) {
+    std::vector<std::size_t> digests{bench::pictureDigest(preview.pageSurface().image())};
+    for (int i = 1; i <= PrintPreview::kZoomLevels; ++i) {
+        digests.push_back(bench::pictureDigest(preview.zoomPicture(i).image()));
+    }
+    return digests;
+}
+
+// The check of a timed preview showing `page`: the preview of that page made
+// from a print-out of its own (whose canvas never painted a sequence before)
+// holds the same page picture and zoom copies, and the page shows more than
+// a blank page.
+void checkPreview(benchmark::State& state, int pages, const std::vector<std::size_t>& digests,
+                  int page) {
+    bench::check(state, pages == 25, "not 25 pages");
+    bench::check(state, printout().services.messages().empty(), "the preview reported an error");
+    Printout own;
+    PrintPreview fresh(previewSource(own), own.services);
+    fresh.Form_Load();
+    if (page != 1) {
+        fresh.choosePage(page - 1);
+    }
+    const QImage& picture = fresh.pageSurface().image();
+    QImage blank(picture.size(), QImage::Format_RGB32);
+    blank.fill(picture.pixel(0, 0));
+    bench::check(state, !(picture == blank), "the page is blank");
+    const std::vector<std::size_t> want = pictureDigests(fresh);
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        bench::check(state, i < digests.size() && digests[i] == want[i],
+                     i == 0
+                         ? std::string("the page differs from a fresh print-out's")
+                         : "zoom copy " + std::to_string(i) + " differs from a fresh print-out's");
+    }
+}
+
 // A page chosen in the preview: the page laid out into the page picture and
 // its five zoom copies made.
 void previewPage(benchmark::State& state, int page) {
@@ -83,6 +120,7 @@ void previewPage(benchmark::State& state, int page) {
         preview.choosePage(page - 1);
         benchmark::DoNotOptimize(preview.zoomPicture(5).image().constBits());
     }
+    checkPreview(state, preview.pageCount(), pictureDigests(preview), page);
 }
 
 void BM_PreviewPage1(benchmark::State& state) {
@@ -98,10 +136,21 @@ BENCHMARK(BM_PreviewPage25)->Unit(benchmark::kMillisecond);
 // The preview window's load: page 1 and its copies, as it opens.
 void BM_PreviewOpen(benchmark::State& state) {
     Printout& p = printout();
+    std::vector<std::size_t> digests;
+    int pages = 0;
     for (auto _ : state) {
         PrintPreview preview(previewSource(p), p.services);
         preview.Form_Load();
         benchmark::DoNotOptimize(preview.zoomPicture(4).image().constBits());
+        // Kept as digests: a preview kept alive would change how the next
+        // iteration's memory is had.
+        state.PauseTiming();
+        digests = pictureDigests(preview);
+        pages = preview.pageCount();
+        state.ResumeTiming();
+    }
+    if (state.iterations() > 0) {
+        checkPreview(state, pages, digests, 1);
     }
 }
 BENCHMARK(BM_PreviewOpen)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -141,28 +142,54 @@ void plainSequence(Board& b) {
     }
 }
 
+// The check of a timed repaint: the canvas holds what the first repaint of
+// the same scene gives on a board that never painted before (nothing
+// remembered, the court painted rather than copied), that picture shows more
+// than the court, and no drawing error was reported.
+void checkRepaint(benchmark::State& state, Board& b, const std::function<void(Board&)>& setUp) {
+    Board court;
+    setUp(court);
+    court.painter.drawCourt();
+    Board fresh;
+    setUp(fresh);
+    fresh.painter.redrawPic(0, 0);
+    bench::check(state, b.services.messages().empty(), "the repaint reported an error");
+    bench::check(state, !(fresh.canvas.image() == court.canvas.image()),
+                 "the scene paints nothing but the court");
+    bench::checkPicture(state, b.canvas.image(), fresh.canvas.image(),
+                        "the repaint differs from one on a fresh canvas");
+}
+
 void BM_RedrawBusy(benchmark::State& state) {
+    const auto setUp = [width = static_cast<int>(state.range(0))](Board& b) {
+        busySequence(b);
+        b.drawing.lineWidth = width;
+    };
     Board b;
-    busySequence(b);
-    b.drawing.lineWidth = static_cast<int>(state.range(0));
+    setUp(b);
     for (auto _ : state) {
         b.painter.redrawPic(0, 0);
         benchmark::DoNotOptimize(b.canvas.image().constBits());
     }
+    checkRepaint(state, b, setUp);
 }
 BENCHMARK(BM_RedrawBusy)->ArgName("lineWidth")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The busy repaint with nothing remembered: the first repaint of a scene,
 // before the canvas knows its one-pixel shapes (a drag repaints them again).
 void BM_RedrawBusyFirst(benchmark::State& state) {
+    const auto setUp = [width = static_cast<int>(state.range(0))](Board& b) {
+        busySequence(b);
+        b.drawing.lineWidth = width;
+    };
     Board b;
-    busySequence(b);
-    b.drawing.lineWidth = static_cast<int>(state.range(0));
+    setUp(b);
     for (auto _ : state) {
         b.canvas.strokes().clear();
         b.painter.redrawPic(0, 0);
         benchmark::DoNotOptimize(b.canvas.image().constBits());
     }
+    checkRepaint(state, b, setUp);
 }
 BENCHMARK(BM_RedrawBusyFirst)->ArgName("lineWidth")->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -173,27 +200,31 @@ void BM_RedrawPlain(benchmark::State& state) {
         b.painter.redrawPic(0, 0);
         benchmark::DoNotOptimize(b.canvas.image().constBits());
     }
+    checkRepaint(state, b, plainSequence);
 }
 BENCHMARK(BM_RedrawPlain)->Unit(benchmark::kMicrosecond);
 
 // How a repaint grows with the lines: the plain sequence with 10, 100 or 1000
 // lines of every style, straight and curved, at line width 2.
 void BM_RedrawLines(benchmark::State& state) {
-    Board b;
-    plainSequence(b);
-    b.drawing.lineWidth = 2;
     const int count = static_cast<int>(state.range(0));
-    b.scene.lines.clear();
-    for (int i = 0; i < count; ++i) {
-        LineRecord l;
-        l.kind = static_cast<std::uint8_t>(i % 5);
-        l.curved = i % 2 == 1;
-        l.color = i % 3 == 0 ? rgb(0, 0, 0) : rgb(255, 255, 255);
-        const float x = 10 + static_cast<float>((i * 7) % 300);
-        const float y = 20 + static_cast<float>((i * 13) % 100);
-        l.pts = {{x, y}, {x + 40, y + 60}, {x + 10, y + 120}, {x + 60, y + 200}};
-        b.scene.lines.push_back(l);
-    }
+    const auto setUp = [count](Board& b) {
+        plainSequence(b);
+        b.drawing.lineWidth = 2;
+        b.scene.lines.clear();
+        for (int i = 0; i < count; ++i) {
+            LineRecord l;
+            l.kind = static_cast<std::uint8_t>(i % 5);
+            l.curved = i % 2 == 1;
+            l.color = i % 3 == 0 ? rgb(0, 0, 0) : rgb(255, 255, 255);
+            const float x = 10 + static_cast<float>((i * 7) % 300);
+            const float y = 20 + static_cast<float>((i * 13) % 100);
+            l.pts = {{x, y}, {x + 40, y + 60}, {x + 10, y + 120}, {x + 60, y + 200}};
+            b.scene.lines.push_back(l);
+        }
+    };
+    Board b;
+    setUp(b);
     const QImage courtOnly = [&] {
         LineList none;
         std::swap(none, b.scene.lines);
@@ -208,47 +239,81 @@ void BM_RedrawLines(benchmark::State& state) {
     if (b.canvas.image() == courtOnly || !b.services.messages().empty()) {
         state.SkipWithError("the lines were not painted");
     }
+    checkRepaint(state, b, setUp);
     state.counters["lines"] = count;
 }
 BENCHMARK(BM_RedrawLines)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// One layer of the busy sequence: 0 the court, 1 shadows and triangles,
+// 2 texts, 3 balls, 4 players, 5 lines, 6 path dots.
+void paintLayer(Board& b, int layer) {
+    switch (layer) {
+    case 0:
+        b.painter.drawCourt();
+        break;
+    case 1:
+        b.painter.drawShadows();
+        b.painter.drawTriangles();
+        break;
+    case 2:
+        b.painter.drawTexts();
+        break;
+    case 3:
+        b.painter.drawBalls();
+        break;
+    case 4:
+        for (int i = 0; i < 12; ++i) {
+            b.painter.drawBody("off", i);
+            b.painter.drawBody("def", i);
+        }
+        break;
+    case 5:
+        b.painter.drawLines(0, 0);
+        break;
+    case 6:
+        b.painter.drawCurvePaths();
+        break;
+    }
+}
+
 // The busy sequence's layers one by one (the court stays from the set-up).
 void BM_BusyLayer(benchmark::State& state) {
+    const int layer = static_cast<int>(state.range(0));
+    const int width = static_cast<int>(state.range(1));
     Board b;
     busySequence(b);
-    b.drawing.lineWidth = static_cast<int>(state.range(1));
+    b.drawing.lineWidth = width;
     b.painter.redrawPic(0, 0);
-    const int layer = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        switch (layer) {
-        case 0:
-            b.painter.drawCourt();
-            break;
-        case 1:
-            b.painter.drawShadows();
-            b.painter.drawTriangles();
-            break;
-        case 2:
-            b.painter.drawTexts();
-            break;
-        case 3:
-            b.painter.drawBalls();
-            break;
-        case 4:
-            for (int i = 0; i < 12; ++i) {
-                b.painter.drawBody("off", i);
-                b.painter.drawBody("def", i);
-            }
-            break;
-        case 5:
-            b.painter.drawLines(0, 0);
-            break;
-        case 6:
-            b.painter.drawCurvePaths();
-            break;
-        }
+        paintLayer(b, layer);
         benchmark::DoNotOptimize(b.canvas.image().constBits());
     }
+    // The layer painted once more on a fresh board's repaint, with nothing
+    // of the layer remembered: the court alone is painted on a canvas that
+    // never held it, every other layer after the canvas forgot its strokes.
+    Board fresh;
+    busySequence(fresh);
+    fresh.drawing.lineWidth = width;
+    if (layer != 0) {
+        fresh.painter.redrawPic(0, 0);
+        fresh.canvas.strokes().clear();
+    }
+    paintLayer(fresh, layer);
+    // The layer on the court alone (the court on a blank canvas) shows.
+    Board bare;
+    busySequence(bare);
+    bare.drawing.lineWidth = width;
+    const QImage blank = bare.canvas.snapshot();
+    bare.painter.drawCourt();
+    const QImage courtOnly = bare.canvas.snapshot();
+    if (layer != 0) {
+        paintLayer(bare, layer);
+    }
+    bench::check(state, b.services.messages().empty(), "the layer reported an error");
+    bench::check(state, !(bare.canvas.image() == (layer == 0 ? blank : courtOnly)),
+                 "the layer paints nothing");
+    bench::checkPicture(state, b.canvas.image(), fresh.canvas.image(),
+                        "the layer differs from one on a fresh canvas");
 }
 BENCHMARK(BM_BusyLayer)
     ->ArgNames({"layer", "lineWidth"})
@@ -258,33 +323,43 @@ BENCHMARK(BM_BusyLayer)
 
 // The surface calls the line painters make most, 1000 of each: 5-unit pieces,
 // wave arcs of radius 2.5, path dots and arrowheads.
+void surfaceCalls(PictureSurface& canvas, int kind) {
+    for (int i = 0; i < 1000; ++i) {
+        const double x = 10 + (i % 100) * 5;
+        const double y = 10 + (i / 100) * 20;
+        switch (kind) {
+        case 0:
+            canvas.line(x, y, x + 3, y + 4, rgb(255, 0, 0));
+            break;
+        case 1:
+            canvas.arc(x + 2.5, y, 2.5, 0, 3.141, rgb(255, 0, 0));
+            break;
+        case 2:
+            canvas.pset(x, y, rgb(255, 0, 0));
+            break;
+        case 3:
+            Polygon(canvas, {QPoint(static_cast<int>(x), static_cast<int>(y)),
+                             QPoint(static_cast<int>(x) - 6, static_cast<int>(y) + 3),
+                             QPoint(static_cast<int>(x) - 6, static_cast<int>(y) - 3)});
+            break;
+        }
+    }
+}
+
 void BM_SurfaceCalls(benchmark::State& state) {
     PictureSurface canvas(530, 290);
     const int kind = static_cast<int>(state.range(0));
     canvas.setDrawWidth(static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i) {
-            const double x = 10 + (i % 100) * 5;
-            const double y = 10 + (i / 100) * 20;
-            switch (kind) {
-            case 0:
-                canvas.line(x, y, x + 3, y + 4, rgb(255, 0, 0));
-                break;
-            case 1:
-                canvas.arc(x + 2.5, y, 2.5, 0, 3.141, rgb(255, 0, 0));
-                break;
-            case 2:
-                canvas.pset(x, y, rgb(255, 0, 0));
-                break;
-            case 3:
-                Polygon(canvas, {QPoint(static_cast<int>(x), static_cast<int>(y)),
-                                 QPoint(static_cast<int>(x) - 6, static_cast<int>(y) + 3),
-                                 QPoint(static_cast<int>(x) - 6, static_cast<int>(y) - 3)});
-                break;
-            }
-        }
+        surfaceCalls(canvas, kind);
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
+    PictureSurface direct = bench::surfaceWithoutMemory();
+    direct.setDrawWidth(canvas.drawWidth());
+    surfaceCalls(direct, kind);
+    const QImage want = bench::corner(direct, canvas.width(), canvas.height());
+    bench::check(state, !(want == PictureSurface(530, 290).image()), "the calls paint nothing");
+    bench::checkPicture(state, canvas.image(), want, "the calls differ from ones drawn directly");
 }
 BENCHMARK(BM_SurfaceCalls)
     ->ArgNames({"call", "width"})
