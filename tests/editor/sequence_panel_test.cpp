@@ -34,6 +34,28 @@ std::string key(const std::string& file, const char* section, const char* k) {
     return buf;
 }
 
+// Files of this process may not grow past `bytes` while it lives, and writing
+// past that fails instead of raising the file-size signal.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::int64_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        struct rlimit limited = old_;
+        limited.rlim_cur = static_cast<rlim_t>(bytes);
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    struct rlimit old_ {};
+    void (*oldHandler_)(int);
+};
+
 // A panel over a copy of a fixture drawing, with sequence `seq` loaded.
 class SequencePanelTest : public ::testing::Test {
 protected:
@@ -205,15 +227,10 @@ TEST_F(SequencePanelTest, ANewSequenceThatCannotBeWrittenLeavesTheShownOneAsTheF
     // was, and the new sequence's section would make it larger.
     scene.offPlayers[1].x = 71;
     const std::int64_t before = QFileInfo(path).size();
-    struct rlimit old {};
-    getrlimit(RLIMIT_FSIZE, &old);
-    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limited = old;
-    limited.rlim_cur = static_cast<rlim_t>(before);
-    setrlimit(RLIMIT_FSIZE, &limited);
-    panel->seqNew_Click();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit limit(before);
+        panel->seqNew_Click();
+    }
 
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].icon, MsgIcon::Critical);
@@ -367,15 +384,10 @@ TEST_F(SequencePanelTest, ADeletionThatCannotBeWrittenLeavesTheDrawingWhole) {
     open(content, 3);
     panel->setTxtSeq("3 of 5");
     const std::int64_t before = QFileInfo(path).size();
-    struct rlimit old {};
-    getrlimit(RLIMIT_FSIZE, &old);
-    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limited = old;
-    limited.rlim_cur = static_cast<rlim_t>(before);
-    setrlimit(RLIMIT_FSIZE, &limited);
-    panel->seqDel_Click();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit limit(before);
+        panel->seqDel_Click();
+    }
 
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_EQ(services.messages()[0].icon, MsgIcon::Critical);
