@@ -17,27 +17,22 @@ int sequenceCount(const profile::ProfileText* text) {
     if (text == nullptr) {
         return 0;
     }
+    // The length of the unbroken run "Frame1", "Frame2", ...: in every file
+    // this program writes, the last section's "frame" value is its own number
+    // and so that length. A hand-edited value says nothing: one too small would
+    // hide sequences that are there (and New would write into one of them),
+    // one too large would send playback, printing and export through sequences
+    // that do not exist.
     int sections = 0;
-    int last = 0;
     for (int n = 1; n <= kLastSequence; ++n) {
         const auto value = text->value(frameSection(n), "frame");
         // A "frame" value of -1 reads as the missing key's default.
         if (!value || profile::integerValue(*value) == -1) {
             break;
         }
-        last = profile::integerValue(*value);
         sections = n;
     }
-    // In every file this program writes, the last "frame" value is the number
-    // of sections in the run. A hand-edited value beyond it would send
-    // playback, printing and export through thousands of sequences that do
-    // not exist, and one below 1 (0, a negative number, text; 2147483648
-    // reads as negative) would hide every sequence there is: such a value is
-    // no count, and the sections of the run are counted instead.
-    if (last < 1 || last > sections) {
-        return sections;
-    }
-    return last;
+    return sections;
 }
 
 namespace {

@@ -27,10 +27,9 @@ struct SequenceView {
     std::uint64_t edits = 0;
 };
 
-// The number of sequences in the file's text (null: no file): the "frame"
-// value of the last section of the unbroken run "Frame1", "Frame2", ... (read
-// until one has no "frame" key or one of -1); the number of sections in that
-// run where that value is below 1 or beyond them.
+// The number of sequences in the file's text (null: no file): the length of
+// the unbroken run "Frame1", "Frame2", ... (read until one has no "frame" key
+// or one of -1).
 int sequenceCount(const profile::ProfileText* text);
 
 // The view of sequence seq in the file's text (null: no file). The count of an

@@ -251,8 +251,9 @@ TEST(SequenceScan, CountAndExistence) {
     EXPECT_EQ(missing.store.countSequences(), 0);
     EXPECT_FALSE(missing.store.frameExists(1));
 
+    // The run counts, whatever its last "frame" value says.
     StoreFixture lowerValue(crlf({"[frame1]", "FRAME=1", "[FRAME2]", "frame=1"}));
-    EXPECT_EQ(lowerValue.store.countSequences(), 1);
+    EXPECT_EQ(lowerValue.store.countSequences(), 2);
 }
 
 TEST(SequenceScan, CountNeverExceedsTheSectionsOfTheRun) {
@@ -278,20 +279,21 @@ TEST(SequenceScan, CountNeverExceedsTheSectionsOfTheRun) {
     }
 }
 
-// The last "frame" value of the run is the count only where it can be one: a
-// value below 1 (0, a negative number, text; 2147483648 reads as negative)
-// counts the sections of the run, as a value beyond them does. A -1 reads as
-// the missing key and ends the run at the section before. A number after a
-// blank, or before other text, is read as that number, and a count below the
-// sections stays as stored.
-TEST(SequenceScan, ALastFrameValueThatIsNoCountCountsTheSections) {
+// The count is the length of the run, whatever its last "frame" value says: a
+// value below the sections there are (3, 0, a negative number, text, one that
+// wraps to 1 or to a negative number) would hide sequences, one beyond them
+// would add sequences that do not exist. A value reading as -1 (also one that
+// wraps to it) reads as the missing key and ends the run at the section
+// before.
+TEST(SequenceScan, TheCountIsTheLengthOfTheRun) {
     const struct Case {
         const char* value; // of "frame" in the fourth section
         int count;
     } cases[] = {
-        {"4", 4},   {"0", 4},  {"-2", 4},         {"-2147483648", 4}, {"2147483648", 4},
-        {"abc", 4}, {"", 4},   {" 3", 3},         {"3", 3},           {"2x", 2},
-        {"-1", 3},  {"99", 4}, {"2147483647", 4},
+        {"4", 4},          {"0", 4},          {"-2", 4}, {"-2147483648", 4},
+        {"2147483648", 4}, {"abc", 4},        {"", 4},   {" 3", 4},
+        {"3", 4},          {"2x", 4},         {"1", 4},  {"4294967297", 4},
+        {"-1", 3},         {"4294967295", 3}, {"99", 4}, {"2147483647", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("frame=") + c.value);
