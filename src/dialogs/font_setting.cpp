@@ -1,7 +1,7 @@
 #include "dialogs/font_setting.h"
 
 #include "platform/codepage.h"
-#include "platform/profile.h"
+#include "platform/profile_batch.h"
 
 namespace tf {
 
@@ -9,9 +9,10 @@ std::string fontSettingValue(const QString& face, int charset) {
     return toCodePage(face.toStdString(), charset) + "," + std::to_string(charset) + ",";
 }
 
-bool writeFontSetting(const std::string& drawingFile, const QString& face, int charset) {
-    return WritePrivateProfileStringA("Config", "font", fontSettingValue(face, charset).c_str(),
-                                      drawingFile.c_str());
+std::string writeFontSetting(const std::string& drawingFile, const QString& face, int charset) {
+    ProfileBatch batch(drawingFile);
+    batch.write("Config", "font", fontSettingValue(face, charset));
+    return batch.apply().error;
 }
 
 } // namespace tf

@@ -12,7 +12,7 @@ namespace tf {
 // The stored value of a setting: face "," charset ",", the face in the code
 // page of the charset.
 std::string fontSettingValue(const QString& face, int charset);
-// Writes "Config" "font"; false when the file could not be written.
-bool writeFontSetting(const std::string& drawingFile, const QString& face, int charset);
+// Writes "Config" "font"; why the file could not be written, empty when it was.
+std::string writeFontSetting(const std::string& drawingFile, const QString& face, int charset);
 
 } // namespace tf

@@ -61,9 +61,10 @@ void NotesForm::Form_Unload() {
     const GuardedWriteResult result =
         writeIfUnchanged(m_state.drawingFile, {m_read}, {{m_read.key, storedBytes(m_text2)}});
     if (!result.changed.empty()) {
-        reportNoteNotWritten(m_services, m_state.drawingFile, m_state.seqCurr, false);
+        reportNoteNotWritten(m_services, m_state.drawingFile, m_state.seqCurr,
+                             NoteRefusal::NoteChanged);
     } else if (!result.written) {
-        showStoreFailure(m_services, m_state.drawingFile);
+        showStoreFailure(m_services, m_state.drawingFile, result.error);
     }
 }
 

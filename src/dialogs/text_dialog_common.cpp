@@ -43,11 +43,14 @@ void showLimitMessage(Services& services, int limit) {
                 MsgIcon::Information, MsgButtons::Ok, kProgramTitle);
 }
 
-void showStoreFailure(Services& services, const std::string& drawingFile) {
-    showMessage(services,
-                QStringLiteral("The texts could not be stored in the drawing file:\n") +
-                    QString::fromLocal8Bit(drawingFile.c_str()),
-                MsgIcon::Critical, MsgButtons::Ok, kProgramTitle);
+void showStoreFailure(Services& services, const std::string& drawingFile,
+                      const std::string& reason) {
+    QString text = QStringLiteral("The texts could not be stored in the drawing file:\n") +
+                   QString::fromLocal8Bit(drawingFile.c_str());
+    if (!reason.empty()) {
+        text += QStringLiteral("\n\n") + QString::fromLocal8Bit(reason.c_str());
+    }
+    showMessage(services, text, MsgIcon::Critical, MsgButtons::Ok, kProgramTitle);
 }
 
 FontChoice chooseDrawingFont(Services& services, const std::string& drawingFile) {
@@ -70,8 +73,10 @@ void fontButtonClick(Services& services, DrawingState& state,
         }
         apply(choice.name, choice.charset);
         state.fontCharset = choice.charset;
-        if (!writeFontSetting(state.drawingFile, choice.name, choice.charset)) {
-            showStoreFailure(services, state.drawingFile);
+        if (const std::string error =
+                writeFontSetting(state.drawingFile, choice.name, choice.charset);
+            !error.empty()) {
+            showStoreFailure(services, state.drawingFile, error);
         }
     });
 }

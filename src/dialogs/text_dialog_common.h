@@ -68,8 +68,10 @@ FontChoice chooseDrawingFont(Services& services, const std::string& drawingFile)
 void fontButtonClick(Services& services, DrawingState& state,
                      const std::function<void(const QString&, int)>& apply);
 
-// Tells the user once that a dialog's texts could not be stored in the drawing.
-void showStoreFailure(Services& services, const std::string& drawingFile);
+// Tells the user once that a dialog's texts could not be stored in the drawing,
+// and why (the lock file that could not be opened, a read-only folder).
+void showStoreFailure(Services& services, const std::string& drawingFile,
+                      const std::string& reason);
 
 // Cuts every signal from the dialog's children to the dialog: the boxes
 // outlive the dialog's logic while the window is taken down and must not

@@ -110,7 +110,7 @@ void TitleForm::Form_Unload() {
     if (!result.changed.empty()) {
         reportTitleNotWritten(m_services, m_state.drawingFile, result.changed);
     } else if (!result.written) {
-        showStoreFailure(m_services, m_state.drawingFile);
+        showStoreFailure(m_services, m_state.drawingFile, result.error);
     }
 }
 

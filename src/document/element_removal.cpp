@@ -116,7 +116,7 @@ bool removeElementAndSave(SequenceStore& store, const DrawingState& state, Scene
     SceneLists before = scene;
     ProfileBatch batch(state.drawingFile);
     removeElement(scene, element, frameSection(state.seqCurr), batch);
-    if (store.saveFrameWith(batch, false)) {
+    if (store.saveFrameWith(batch, false, SequenceCommand::Eraser)) {
         return true;
     }
     // A save refused because another program changed the file has shown the

@@ -78,22 +78,39 @@ writeIfUnchanged(const std::string& drawingFile, const std::vector<TextRead>& re
         result.changed = changedSinceRead(text, read);
         return result.changed.empty() ? std::string() : "Changed by another program.";
     };
-    result.written = batch.apply(hooks).ok;
+    const ProfileResult applied = batch.apply(hooks);
+    result.written = applied.ok;
+    if (!applied.ok && result.changed.empty()) {
+        result.error = applied.error;
+    }
     return result;
 }
 
 void reportNoteNotWritten(Services& services, const std::string& drawingFile, int seq,
-                          bool sequencesChanged) {
+                          NoteRefusal why) {
     const QString text =
-        sequencesChanged
-            ? QStringLiteral("The note of sequence %1 was not written: another program added or "
-                             "deleted sequences in the drawing\n%2\nsince this window read it, "
-                             "and a deletion gives the notes other numbers.\n\nThe drawing keeps "
-                             "the notes as the other program left them.")
+        why == NoteRefusal::SequenceChanged
+            ? QStringLiteral("The note of sequence %1 was not written: another program changed "
+                             "or deleted the sequence in the drawing\n%2\nsince this window read "
+                             "it, and the note's key may now belong to another sequence.\n\nThe "
+                             "window now shows the drawing as the file holds it.")
             : QStringLiteral("The note of sequence %1 was not written: another program changed "
                              "it in the drawing\n%2\nsince this window read it.\n\nThe drawing "
                              "keeps the other program's note.");
     warn(services, text.arg(seq).arg(fileName(drawingFile)));
+}
+
+void reportNoteFailure(Services& services, const std::string& drawingFile, int seq,
+                       const std::string& reason) {
+    MessageRequest request;
+    request.text =
+        QStringLiteral("The note of sequence %1 could not be written in the file\n%2\n\n%3")
+            .arg(seq)
+            .arg(fileName(drawingFile), QString::fromLocal8Bit(reason.c_str()));
+    request.buttons = MsgButtons::Ok;
+    request.icon = MsgIcon::Critical;
+    request.title = kProgramTitle;
+    services.message(request);
 }
 
 void reportTitleNotWritten(Services& services, const std::string& drawingFile,

@@ -52,6 +52,9 @@ struct GuardedWriteResult {
     // The keys another program changed since they were read; nothing was
     // written then.
     std::vector<std::string> changed;
+    // Why the file could not be written (its lock file, a read-only folder);
+    // empty when it was written or refused for a change.
+    std::string error;
 };
 
 // Writes the (key, value) pairs into "Config" in one write, made only while
@@ -61,11 +64,18 @@ GuardedWriteResult writeIfUnchanged(const std::string& drawingFile,
                                     const std::vector<TextRead>& read,
                                     const std::vector<std::pair<std::string, std::string>>& values);
 
-// The message when the note of sequence seq was not written: another program
-// changed it, or added or deleted sequences (sequencesChanged), since this
-// window read it.
+// Why a note was not written: since the window read them, another program
+// changed the note, or changed, deleted or renumbered the sequence.
+enum class NoteRefusal { NoteChanged, SequenceChanged };
+
+// The message when the note of sequence seq was not written for `why`.
 void reportNoteNotWritten(Services& services, const std::string& drawingFile, int seq,
-                          bool sequencesChanged);
+                          NoteRefusal why);
+
+// The message when the note of sequence seq could not be written in the file,
+// with the reason.
+void reportNoteFailure(Services& services, const std::string& drawingFile, int seq,
+                       const std::string& reason);
 
 // The message when the title and headline were not written: another program
 // changed the title, the headline or both (the keys in `changed`) since the

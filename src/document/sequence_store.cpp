@@ -34,12 +34,72 @@ ProfileAccess SequenceStore::file() const {
     return ProfileAccess(m_state.drawingFile, m_state.fontCharset);
 }
 
-bool SequenceStore::saveFrame(int /*n*/, bool positionsOnly) {
+bool SequenceStore::saveFrame(int /*n*/, bool positionsOnly, SequenceCommand command) {
     ProfileBatch batch(m_state.drawingFile);
-    return saveFrameWith(batch, positionsOnly);
+    return saveFrameWith(batch, positionsOnly, command);
 }
 
-bool SequenceStore::saveFrameWith(ProfileBatch& batch, bool positionsOnly) {
+bool SequenceStore::saveFrameWith(ProfileBatch& batch, bool positionsOnly,
+                                  SequenceCommand command) {
+    switch (trySave(batch, positionsOnly, {})) {
+    case SaveOutcome::Written:
+        return true;
+    case SaveOutcome::Stale:
+        reportStale(command);
+        return false;
+    case SaveOutcome::Refused:
+    case SaveOutcome::Failed:
+        reportFailure(batch, m_lastFailure);
+        return false;
+    }
+    return false;
+}
+
+bool SequenceStore::saveNewSequence(int madeFrom) {
+    const std::string section = frameSection(m_state.seqCurr);
+    std::string inTheWay;
+    // The section the write would merge into, as the file spells it.
+    const auto sectionFree = [&](const profile::ProfileText* text) -> std::string {
+        if (text == nullptr || !text->keyNames(section)) {
+            return {};
+        }
+        inTheWay = section;
+        for (const std::string_view name : text->sectionNames()) {
+            if (profile::lowerAscii(name) == profile::lowerAscii(section)) {
+                inTheWay = std::string(name);
+                break;
+            }
+        }
+        return "A section of the new sequence's name is in the file.";
+    };
+    ProfileBatch batch(m_state.drawingFile);
+    const SaveOutcome outcome = trySave(batch, true, sectionFree);
+    if (outcome == SaveOutcome::Written) {
+        return true;
+    }
+    if (outcome == SaveOutcome::Stale) {
+        m_state.seqCurr = madeFrom;
+        staleMessage(SequenceCommand::NewSequence);
+    } else if (!inTheWay.empty()) {
+        showMessage(m_services,
+                    QStringLiteral("New made no new sequence: the drawing\n%1\nalready holds a "
+                                   "section [%2] where the new sequence %3 would go, and a new "
+                                   "sequence is never written into a section that is there.\n\n"
+                                   "Sequence %4 was saved before that.")
+                        .arg(QString::fromLocal8Bit(m_state.drawingFile.c_str()),
+                             QString::fromLocal8Bit(inTheWay.c_str()))
+                        .arg(m_state.seqCurr)
+                        .arg(madeFrom),
+                    MsgIcon::Warning, MsgButtons::Ok, kProgramTitle);
+    } else {
+        reportFailure(batch, m_lastFailure);
+    }
+    return false;
+}
+
+SequenceStore::SaveOutcome
+SequenceStore::trySave(ProfileBatch& batch, bool positionsOnly,
+                       const std::function<std::string(const profile::ProfileText*)>& extra) {
     // The note is written back as the save reads it. Should another program
     // write it between that read and the write, the write is refused and the
     // save reads the note again, so that the other program's note stays.
@@ -49,30 +109,31 @@ bool SequenceStore::saveFrameWith(ProfileBatch& batch, bool positionsOnly) {
         addSaveWrites(writes, positionsOnly, note.note);
         bool stale = false;
         bool noteChanged = false;
+        bool refused = false;
         profile::EditHooks hooks = guardedWrite(stale);
-        hooks.check = [sequenceCheck = std::move(hooks.check), &note,
-                       &noteChanged](const profile::ProfileText* text) {
-            std::string refused = sequenceCheck(text);
-            if (refused.empty() && !stillStored(text, note.stored)) {
+        hooks.check = [sequenceCheck = std::move(hooks.check), &note, &noteChanged, &extra,
+                       &refused](const profile::ProfileText* text) {
+            std::string reason = sequenceCheck(text);
+            if (reason.empty() && !stillStored(text, note.stored)) {
                 noteChanged = true;
-                refused = "The note was changed by another program.";
+                reason = "The note was changed by another program.";
             }
-            return refused;
+            if (reason.empty() && extra) {
+                reason = extra(text);
+                refused = !reason.empty();
+            }
+            return reason;
         };
         const ProfileResult result = writes.apply(hooks);
         if (result.ok) {
             batch = std::move(writes);
-            return true;
+            return SaveOutcome::Written;
         }
         if (noteChanged && attempt < kNoteReads) {
             continue;
         }
-        if (stale) {
-            reportStale();
-        } else {
-            reportFailure(writes, result);
-        }
-        return false;
+        m_lastFailure = result;
+        return stale ? SaveOutcome::Stale : refused ? SaveOutcome::Refused : SaveOutcome::Failed;
     }
 }
 
@@ -108,28 +169,37 @@ void SequenceStore::addSaveWrites(ProfileBatch& batch, bool positionsOnly,
 }
 
 bool SequenceStore::saveNote(const std::string& note, const TextRead& read) {
-    m_refusedAsStale = false;
     ProfileBatch batch(m_state.drawingFile);
     batch.write("Config", read.key, note);
-    bool sequencesChanged = false;
+    bool stale = false;
     bool noteChanged = false;
-    // Only the count and the note itself: the shown sequence's section may
-    // have changed, but the window keeps what it last read of it.
-    profile::EditHooks hooks;
-    hooks.check = [&](const profile::ProfileText* text) -> std::string {
-        sequencesChanged = m_view && sequenceCount(text) != m_view->count;
-        noteChanged = !stillStored(text, read);
-        return sequencesChanged || noteChanged ? "The note was changed by another program."
-                                               : std::string();
+    // The note belongs to the sequence as this window read it: a sequence
+    // another program deleted, renumbered or saved may have a note of the
+    // same bytes under the same key.
+    profile::EditHooks hooks = guardedWrite(stale);
+    hooks.check = [&, sequenceCheck = std::move(hooks.check)](const profile::ProfileText* text) {
+        std::string refused = sequenceCheck(text);
+        if (refused.empty() && !stillStored(text, read)) {
+            noteChanged = true;
+            refused = "The note was changed by another program.";
+        }
+        return refused;
     };
+    // A note written leaves what the window read of the sequence as it was.
+    hooks.written = nullptr;
     const ProfileResult result = batch.apply(hooks);
     if (result.ok) {
         return true;
     }
-    if (sequencesChanged || noteChanged) {
-        reportNoteNotWritten(m_services, m_state.drawingFile, m_state.seqCurr, sequencesChanged);
+    if (stale) {
+        reportNoteNotWritten(m_services, m_state.drawingFile, m_state.seqCurr,
+                             NoteRefusal::SequenceChanged);
+        showAsFileHolds();
+    } else if (noteChanged) {
+        reportNoteNotWritten(m_services, m_state.drawingFile, m_state.seqCurr,
+                             NoteRefusal::NoteChanged);
     } else {
-        reportFailure(batch, result);
+        reportNoteFailure(m_services, m_state.drawingFile, m_state.seqCurr, result.error);
     }
     return false;
 }
@@ -152,19 +222,53 @@ profile::EditHooks SequenceStore::guardedWrite(bool& stale) {
     return hooks;
 }
 
-void SequenceStore::reportStale() {
-    const int shown = m_state.seqCurr;
+namespace {
+
+// What a command refused as stale did not do.
+QString notDone(SequenceCommand command, int seq) {
+    switch (command) {
+    case SequenceCommand::Save:
+        return QStringLiteral("Save wrote nothing: the unsaved changes of sequence %1 were not "
+                              "written.")
+            .arg(seq);
+    case SequenceCommand::New:
+        return QStringLiteral("New made no new sequence: the unsaved changes of sequence %1 were "
+                              "not written.")
+            .arg(seq);
+    case SequenceCommand::NewSequence:
+        return QStringLiteral("New made no new sequence. Sequence %1 was saved before that.")
+            .arg(seq);
+    case SequenceCommand::Delete:
+        return QStringLiteral("Delete did not delete sequence %1.").arg(seq);
+    case SequenceCommand::Eraser:
+        return QStringLiteral("The eraser erased nothing: the unsaved changes of sequence %1 "
+                              "were not written.")
+            .arg(seq);
+    }
+    return {};
+}
+
+} // namespace
+
+void SequenceStore::reportStale(SequenceCommand command) {
+    staleMessage(command);
+    showAsFileHolds();
+}
+
+void SequenceStore::staleMessage(SequenceCommand command) {
     MessageRequest request;
     request.text = QStringLiteral("The drawing %1 was changed by another program since this window "
-                                  "read it, so nothing was written: the unsaved changes of "
-                                  "sequence %2 were not written.\n\nThe window now shows the "
-                                  "drawing as the file holds it.")
-                       .arg(QString::fromLocal8Bit(m_state.drawingFile.c_str()))
-                       .arg(shown);
+                                  "read it, so nothing was written.\n%2\n\nThe window now shows "
+                                  "the drawing as the file holds it.")
+                       .arg(QString::fromLocal8Bit(m_state.drawingFile.c_str()),
+                            notDone(command, m_state.seqCurr));
     request.buttons = MsgButtons::Ok;
     request.icon = MsgIcon::Warning;
     request.title = kProgramTitle;
     m_services.message(request);
+}
+
+void SequenceStore::showAsFileHolds() {
     const int count = countSequences();
     if (m_state.seqCurr > count) {
         m_state.seqCurr = std::max(1, count);

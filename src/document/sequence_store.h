@@ -32,6 +32,16 @@ namespace tf {
 
 class Services;
 
+// The command whose write of the shown sequence is made, for the messages that
+// say what was not done.
+enum class SequenceCommand {
+    Save,        // the Save button, and the first sequence of a new drawing
+    New,         // New's save of the shown sequence
+    NewSequence, // New's write of the new sequence
+    Delete,
+    Eraser,
+};
+
 class SequenceStore {
 public:
     SequenceStore(DrawingState& state, SceneLists& scene, Services& services);
@@ -42,29 +52,40 @@ public:
     // key. The note written is the one the file stores at the moment of the
     // write (the default note where there is none), also when another program
     // wrote it just before. Returns false when the file could not be written;
-    // the user has then been told.
-    bool saveFrame(int n, bool positionsOnly);
+    // the user has then been told, in the words of `command`.
+    bool saveFrame(int n, bool positionsOnly, SequenceCommand command = SequenceCommand::Save);
     // The same after the writes already in batch (the eraser's deletions, for
     // example), all applied to the file at once. The batch must be for the
     // drawing file.
-    bool saveFrameWith(ProfileBatch& batch, bool positionsOnly);
+    bool saveFrameWith(ProfileBatch& batch, bool positionsOnly,
+                       SequenceCommand command = SequenceCommand::Save);
+    // New's write of the new sequence seqCurr, made from sequence `madeFrom`
+    // (saved just before): as saveFrame with positions only, made only while
+    // the file holds no section of that name, in any letter case and with or
+    // without keys, so that a new sequence never merges into one that is
+    // there. Otherwise nothing is written and the user is told which section
+    // is in the way, or, after a refusal as stale, that New made nothing
+    // (seqCurr is then madeFrom again); the caller shows the drawing.
+    bool saveNewSequence(int madeFrom);
     // Writes the note of seqCurr ("Config" "Notes" seqCurr), the bytes as
-    // given, only while the file still stores the note as `read` found it
-    // (when the notes dialog opened) and the number of sequences this window
-    // last read: a deletion in another program gives the notes other
-    // numbers. Otherwise nothing is written, the user is told which note was
-    // not written, and the window stays as it is. False when it was not
-    // written (the user has been told).
+    // given, only while the file still holds the sequence count and the shown
+    // sequence's section as this window last read or wrote them (a deletion
+    // in another program gives the notes other numbers) and stores the note
+    // as `read` found it when the notes dialog opened. Otherwise nothing is
+    // written and the user is told which note was not written; where the
+    // sequence changed, the window then shows the drawing as the file holds
+    // it. False when it was not written (the user has been told).
     bool saveNote(const std::string& note, const TextRead& read);
 
     // Hooks for a write of a sequence command: the write is refused when the
     // file no longer holds what this window last read or wrote (`stale` is
     // then set), and what the file holds after the write becomes that.
     profile::EditHooks guardedWrite(bool& stale);
-    // After a write refused as stale: one message, then the window shows the
-    // shown sequence's number again, or the last sequence where that number
-    // no longer exists, as the file now holds it (through staleShown).
-    void reportStale();
+    // After a write of `command` refused as stale: one message saying what
+    // was not done, then the window shows the shown sequence's number again,
+    // or the last sequence where that number no longer exists, as the file
+    // now holds it (through staleShown).
+    void reportStale(SequenceCommand command);
     // Whether the last write of a sequence command was refused as stale.
     bool refusedAsStale() const { return m_refusedAsStale; }
     // Shows sequence seqCurr as the file holds it (load, repaint, counter).
@@ -80,9 +101,8 @@ public:
     void saveShadows(ProfileBatch& batch, int n) const;
     void saveTexts(ProfileBatch& batch, int n) const;
 
-    // The "frame" value of the last section of the unbroken run "Frame1",
-    // "Frame2", ...; 0 when there is none (or no file). The number of sections
-    // in that run (at most 32767) where that value is below 1 or beyond them.
+    // The length of the unbroken run "Frame1", "Frame2", ... of sections with
+    // a "frame" key (at most 32767); 0 when there is none (or no file).
     int countSequences() const;
     // True when section "Frame" n has a "frame" key.
     bool frameExists(int n) const;
@@ -103,9 +123,18 @@ public:
     ProfileAccess file() const;
 
 private:
+    enum class SaveOutcome { Written, Stale, Refused, Failed };
+    // The save and its guards; `extra` may refuse the write as the file then
+    // stands. Nothing is reported; a failure's reason is kept in m_lastFailure.
+    SaveOutcome trySave(ProfileBatch& batch, bool positionsOnly,
+                        const std::function<std::string(const profile::ProfileText*)>& extra);
     void addSaveWrites(ProfileBatch& batch, bool positionsOnly, const std::string& note) const;
     void loadCurvesFrom(const ProfileAccess& access, int n);
     void reportFailure(const ProfileBatch& batch, const ProfileResult& result);
+    void staleMessage(SequenceCommand command);
+    // After a write refused as stale: the window shows seqCurr, or the last
+    // sequence, as the file holds it.
+    void showAsFileHolds();
 
     DrawingState& m_state;
     SceneLists& m_scene;
@@ -113,6 +142,7 @@ private:
     // What this window last read or wrote; none before its first read.
     std::optional<SequenceView> m_view;
     bool m_refusedAsStale = false;
+    ProfileResult m_lastFailure;
     // The texts of the paths (offense, defense, ball) and lines last saved.
     mutable std::array<PointsTexts, 3> m_curveTexts;
     mutable PointsTexts m_lineTexts;

@@ -142,8 +142,9 @@ bool Toolbox::addTextUnsafe() {
     appendText(m_model.scene().texts, text);
 
     state.fontCharset = choice.charset;
-    if (!writeFontSetting(state.drawingFile, choice.name, choice.charset)) {
-        showStoreFailure(services, state.drawingFile);
+    if (const std::string error = writeFontSetting(state.drawingFile, choice.name, choice.charset);
+        !error.empty()) {
+        showStoreFailure(services, state.drawingFile, error);
     }
     return true;
 }

@@ -78,7 +78,7 @@ void SequencePanel::stopAnimationAtLast() {
 void SequencePanel::seqNew_Click() {
     stopAnimationAtLast();
     const int count = m_store.countSequences();
-    if (!m_store.saveFrame(m_state.seqCurr, false)) {
+    if (!m_store.saveFrame(m_state.seqCurr, false, SequenceCommand::New)) {
         // The shown sequence could not be written (the user was told): making
         // a new sequence from it would only lose it.
         return;
@@ -92,7 +92,7 @@ void SequencePanel::seqNew_Click() {
     clearCurves(m_scene.offCurves);
     clearCurves(m_scene.defCurves);
     clearCurves(m_scene.ballCurves);
-    if (!m_store.saveFrame(m_state.seqCurr, true)) {
+    if (!m_store.saveNewSequence(shown)) {
         // No new sequence was made (the user was told). The window goes back
         // to the sequence it showed, as the save above left it in the file;
         // the last one when another program has taken that number away.
@@ -158,7 +158,7 @@ void SequencePanel::seqDel_Click() {
     const RenumberResult removed =
         deleteSequence(m_state.drawingFile, deleted, deleted != count, m_store.guardedWrite(stale));
     if (stale) {
-        m_store.reportStale();
+        m_store.reportStale(SequenceCommand::Delete);
         return;
     }
     if (!removed.ok) {

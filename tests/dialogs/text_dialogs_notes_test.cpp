@@ -7,10 +7,12 @@
 #include "dialogs/text_box_widgets.h"
 #include "dialogs/title_form.h"
 #include "platform/codepage.h"
+#include "platform/file_lock.h"
 #include "resources/string_table.h"
 #include "support/modal_watchdog.h"
 #include "support/required_fonts.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -226,6 +228,62 @@ TEST_F(NotesDialogTest, TextsThatCannotBeStoredAreReportedOnce) {
         ASSERT_EQ(services.messages().size(), 1u);
         EXPECT_EQ(services.messages()[0].icon, MsgIcon::Critical);
         EXPECT_TRUE(services.messages()[0].text.contains("play.rzf"));
+    }
+}
+
+// A lock file that cannot be opened keeps every dialog's write out of the
+// drawing, and the message names it, as a save's does.
+TEST_F(NotesDialogTest, ALockFileThatCannotBeOpenedIsNamedOnEveryRoad) {
+    const std::string lockFile = lockFileOf(state.drawingFile);
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(lockFile)));
+    const QByteArray before = fileBytes();
+    FontChoice choice;
+    choice.name = "Liberation Serif";
+    choice.charset = 161;
+    const struct Road {
+        const char* what;
+        std::function<void()> run;
+    } roads[] = {
+        {"the notes dialog closes",
+         [&] {
+             NotesForm form(services, state, kEnglishBase);
+             form.Form_Load();
+             form.Form_Unload();
+         }},
+        {"the title dialog closes",
+         [&] {
+             TitleForm form(services, state, kEnglishBase);
+             form.Form_Load();
+             form.Form_Unload();
+         }},
+        {"the notes dialog's Font button",
+         [&] {
+             NotesForm form(services, state, kEnglishBase);
+             services.queueFont(choice);
+             form.cmdFont_Click();
+         }},
+        {"the title dialog's Font button",
+         [&] {
+             TitleForm form(services, state, kEnglishBase);
+             services.queueFont(choice);
+             form.cmdFont_Click();
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        services = ScriptedServices{};
+        road.run();
+        EXPECT_EQ(fileBytes(), before);
+        const auto critical =
+            std::count_if(services.messages().begin(), services.messages().end(),
+                          [](const MessageRequest& m) { return m.icon == MsgIcon::Critical; });
+        ASSERT_EQ(critical, 1);
+        const MessageRequest& m = services.messages().back();
+        EXPECT_EQ(m.icon, MsgIcon::Critical);
+        EXPECT_TRUE(m.text.contains("play.rzf"));
+        EXPECT_TRUE(m.text.contains(QString::fromStdString(lockFile) +
+                                    " cannot be opened as an ordinary file: it is a folder"))
+            << m.text.toStdString();
     }
 }
 

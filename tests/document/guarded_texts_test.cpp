@@ -4,11 +4,13 @@
 
 #include "document/guarded_texts.h"
 #include "drawing_file_support.h"
+#include "platform/file_lock.h"
 #include "platform/profile.h"
 #include "platform/profile_text.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace tf {
@@ -94,6 +96,19 @@ TEST(GuardedTexts, WritesAllOrNothing) {
     EXPECT_TRUE(result.changed.empty());
     EXPECT_EQ(readBytes(d.path()), "[Config]\r\ntxtTitle=New\r\nNotes1=\r\ntxtHead=New\r\n"
                                    "[Frame1]\r\nframe=1\r\n");
+}
+
+// A write the file refuses is not reported as written, and says why: here the
+// drawing's lock file is a folder, so other programs could not be kept out.
+TEST(GuardedTexts, AWriteTheFileRefusesIsNotWrittenAndSaysWhy) {
+    TempDrawing d(kConfig);
+    const std::vector<TextRead> read = readStoredTexts(d.path(), {"txtTitle"});
+    ASSERT_TRUE(std::filesystem::create_directory(lockFileOf(d.path())));
+    const GuardedWriteResult result = writeIfUnchanged(d.path(), read, {{"txtTitle", "New"}});
+    EXPECT_FALSE(result.written);
+    EXPECT_TRUE(result.changed.empty());
+    EXPECT_NE(result.error.find(lockFileOf(d.path())), std::string::npos) << result.error;
+    EXPECT_EQ(readBytes(d.path()), kConfig);
 }
 
 } // namespace

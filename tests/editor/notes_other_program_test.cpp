@@ -1,8 +1,10 @@
 // Two programs on one drawing, both on sequence 2: the window's notes dialog
 // writes the note only while the file still stores it as the dialog read it
-// when it opened, and still holds the number of sequences the window last
-// read (a Delete gives the notes other numbers). Otherwise it writes nothing,
-// the other program's note stays, and one message names the note.
+// when it opened, and still holds the number of sequences and the shown
+// sequence's section as the window last read them (a Delete gives the notes
+// other numbers, and a note's bytes do not tell one sequence from another).
+// Otherwise it writes nothing, the other program's note stays, and one message
+// names the note.
 
 #include "dialogs/frm_notes.h"
 #include "document/drawing_file_support.h"
@@ -67,12 +69,27 @@ struct NoteCase {
     QString typed;                                       // null: no edit
     const char* notes2After;                             // "<none>": no key
     const char* refusal; // the message's reason; null: written without a word
+    // The counter afterwards: the window shows the drawing as the file holds
+    // it when the sequence changed, and stays as it was otherwise.
+    const char* counter = "2 of 5";
 };
+
+// Another program's Delete of sequence 2, then its New: the count is five
+// again, and the old sequence 3, now sequence 2, has the default note as
+// sequence 2 had.
+void otherProgramReplacesSequence2(const std::string& file) {
+    asOtherProgram([&] {
+        return deleteSequence(file, 2, true).ok &&
+               WritePrivateProfileStringA("Frame5", "frame", "5", file.c_str()) &&
+               WritePrivateProfileStringA("Config", "Notes5", "your comment here...", file.c_str());
+    });
+}
 
 TEST_F(NotesFromAnotherProgramTest, TheNoteIsWrittenOnlyOverWhatTheDialogRead) {
     using F = const std::string&;
     const char* const changedIt = "another program changed it in the drawing\n";
-    const char* const renumbered = "another program added or deleted sequences in the drawing\n";
+    const char* const sequenceChanged =
+        "another program changed or deleted the sequence in the drawing\n";
     const NoteCase cases[] = {
         {"another program wrote the note, the dialog closed without a change",
          {},
@@ -111,7 +128,23 @@ TEST_F(NotesFromAnotherProgramTest, TheNoteIsWrittenOnlyOverWhatTheDialogRead) {
         {"another program deleted sequence 2: the next note, with the same text, took its key",
          [](F f) { setNote(f, "Notes3", "second"); },
          [](F f) { asOtherProgram([&] { return deleteSequence(f, 2, true).ok; }); }, "mine",
-         "second", renumbered},
+         "second", sequenceChanged, "2 of 4"},
+        {"another program deleted sequence 2 and added one: the count is as read, and the next "
+         "note, the default as sequence 2's was, took its key",
+         [](F f) {
+             setNote(f, "Notes2", "your comment here...");
+             setNote(f, "Notes3", "your comment here...");
+         },
+         otherProgramReplacesSequence2, "mine", "your comment here...", sequenceChanged},
+        {"another program saved sequence 2",
+         {},
+         [](F f) {
+             asOtherProgram(
+                 [&] { return WritePrivateProfileStringA("Frame2", "off0", "33,100", f.c_str()); });
+         },
+         "mine",
+         "second",
+         sequenceChanged},
         {"another program wrote the same bytes again",
          {},
          [](F f) { otherProgramSetsNote(f, "Notes2", "second"); },
@@ -164,15 +197,14 @@ TEST_F(NotesFromAnotherProgramTest, TheNoteIsWrittenOnlyOverWhatTheDialogRead) {
         EXPECT_FALSE(message.text.contains("unsaved changes"));
         EXPECT_EQ(message.icon, MsgIcon::Warning);
         EXPECT_EQ(message.title, "Tactiform");
-        // The window is left as it was: the next sequence command sees the
-        // change and says so itself.
-        EXPECT_EQ(m().sequences().txtSeq(), "2 of 5");
+        EXPECT_EQ(m().sequences().txtSeq(), c.counter);
     }
 }
 
-// A note written while another program saved the shown sequence does not make
-// the window take that sequence as read: its own Save is still refused.
-TEST_F(NotesFromAnotherProgramTest, ANoteWrittenDoesNotVouchForTheShownSequence) {
+// A note refused because another program saved the shown sequence leaves the
+// window showing that sequence as the file holds it, and the next Save then
+// writes over what the window read.
+TEST_F(NotesFromAnotherProgramTest, ANoteRefusedForTheSequenceShowsItAsTheFileHoldsIt) {
     showSequence2();
     scene().offPlayers[0].x = 77;
     notesDialog(
@@ -182,13 +214,15 @@ TEST_F(NotesFromAnotherProgramTest, ANoteWrittenDoesNotVouchForTheShownSequence)
             });
         },
         "mine");
-    EXPECT_TRUE(services.messages().empty());
-    EXPECT_EQ(key("Config", "Notes2"), "mine");
-
-    m().sequences().seqSave_Click();
-    EXPECT_EQ(key("Frame2", "off0"), "33,100");
     ASSERT_EQ(services.messages().size(), 1u);
-    EXPECT_TRUE(services.messages()[0].text.contains("unsaved changes of sequence 2"));
+    EXPECT_EQ(key("Config", "Notes2"), "second");
+    EXPECT_FLOAT_EQ(scene().offPlayers[0].x, 33);
+
+    services = ScriptedServices{};
+    scene().offPlayers[0].x = 77;
+    m().sequences().seqSave_Click();
+    EXPECT_TRUE(services.messages().empty());
+    EXPECT_EQ(key("Frame2", "off0"), "77,100");
 }
 
 // A save writes the note back as the file stores it when it writes: a note

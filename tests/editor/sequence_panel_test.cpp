@@ -216,6 +216,101 @@ TEST_F(SequencePanelTest, NewOnADrawingWhoseLastFrameValueIsZeroAddsASequence) {
     EXPECT_EQ(key(file(), "Frame2", "off0"), "2,2");
 }
 
+// A hand-edited last "frame" value hides no sequence: the count is the run of
+// sections, and New appends after all of them.
+TEST_F(SequencePanelTest, AHandEditedLastFrameValueHidesNoSequenceFromNew) {
+    for (const char* last : {"2", "4294967297"}) {
+        SCOPED_TRACE(last);
+        std::string bytes = "[Config]\r\ntxtOff0=1\r\n";
+        for (int n = 1; n <= 5; ++n) {
+            bytes += "[Frame" + std::to_string(n) +
+                     "]\r\nframe=" + (n == 5 ? std::string(last) : std::to_string(n)) +
+                     "\r\noff0=" + std::to_string(n) + ",1\r\nLine0=0,0,0,1,1,2,2,\r\n";
+        }
+        services = ScriptedServices{};
+        open(QByteArray::fromStdString(bytes), 1);
+        panel->updateSeqCounter(state.seqCurr);
+        EXPECT_EQ(panel->txtSeq(), "1 of 5");
+        const std::string frame3 = key(file(), "Frame3", "off0");
+        panel->seqNew_Click();
+        EXPECT_TRUE(services.messages().empty());
+        EXPECT_EQ(panel->txtSeq(), "6 of 6");
+        EXPECT_EQ(key(file(), "Frame6", "off0"), "1,1");
+        EXPECT_EQ(key(file(), "Frame3", "off0"), frame3);
+    }
+}
+
+// New never writes into a section that is there, whatever its letter case and
+// with or without keys: the run ends before it (a -1, no "frame" key), but the
+// new sequence would merge into it. Nothing is added, the message names the
+// section, and the save of the shown sequence made before stands.
+TEST_F(SequencePanelTest, NewNeverWritesIntoASectionThatIsThere) {
+    const struct Case {
+        const char* what;
+        const char* third; // the lines of the third section
+        const char* named; // the section as the message names it
+    } cases[] = {
+        {"a -1 ends the run",
+         "[Frame3]\r\nframe=-1\r\nLine0=0,0,0,1,1,2,2,\r\n"
+         "txtPic0=Hi,1,2,Arial,12,0,0,0,0,0,\r\n",
+         "[Frame3]"},
+        {"no frame key", "[Frame3]\r\noff0=9,9\r\n", "[Frame3]"},
+        {"a header alone, in other letters", "[fRAME3]\r\n", "[fRAME3]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        services = ScriptedServices{};
+        open(QByteArray("[Config]\r\ntxtOff0=1\r\nNotes1=a\r\nNotes2=b\r\n"
+                        "[Frame1]\r\nframe=1\r\noff0=1,1\r\n"
+                        "[Frame2]\r\nframe=2\r\noff0=2,2\r\n") +
+                 c.third,
+             2);
+        scene.offPlayers[0].x = 7;
+        panel->seqNew_Click();
+        const std::string after = test::readBytes(file());
+        EXPECT_TRUE(after.ends_with(c.third)) << "New wrote into the section that was there";
+        EXPECT_EQ(key(file(), "Frame2", "off0"), "7,2"); // the save before New's write
+        ASSERT_EQ(services.messages().size(), 1u);
+        const MessageRequest& m = services.messages()[0];
+        EXPECT_TRUE(m.text.startsWith("New made no new sequence")) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(c.named)) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains("Sequence 2 was saved")) << m.text.toStdString();
+        EXPECT_EQ(state.seqCurr, 2);
+        EXPECT_EQ(panel->txtSeq(), "2 of 2");
+        EXPECT_FLOAT_EQ(scene.offPlayers[0].x, 7);
+    }
+}
+
+// The section is looked for as the new sequence is written, under the lock:
+// one another program adds after New's save of the shown sequence, without a
+// "frame" key (so the count stays), is not written into either.
+TEST_F(SequencePanelTest, NewLooksForTheSectionWhenItWrites) {
+    openFixture(2);
+    SequencePanel::Hooks hooks;
+    hooks.redraw = [this] { ++redraws; };
+    hooks.leaveSequence = [&] {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::_exit(WritePrivateProfileStringA("frame6", "Line0", "0,0,0,1,1,", file().c_str())
+                        ? 0
+                        : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    };
+    panel = std::make_unique<SequencePanel>(state, scene, *store, services, hooks);
+    panel->seqNew_Click();
+
+    ASSERT_EQ(services.messages().size(), 1u);
+    EXPECT_TRUE(services.messages()[0].text.contains("[frame6]"))
+        << services.messages()[0].text.toStdString();
+    EXPECT_EQ(key(file(), "Frame6", "frame"), "<none>");
+    EXPECT_EQ(key(file(), "Frame6", "off0"), "<none>");
+    EXPECT_EQ(state.seqCurr, 2);
+    EXPECT_EQ(panel->txtSeq(), "2 of 5");
+}
+
 // When the new sequence cannot be written after the shown one was saved, the
 // window goes on showing the sequence it showed, as the file holds it: its
 // number and the count in the counter, its players where they were saved and
@@ -285,6 +380,11 @@ TEST_F(SequencePanelTest, ANewSequenceRefusedAfterAnotherProgramsDeleteLeavesThe
     ASSERT_EQ(services.messages().size(), 1u);
     EXPECT_TRUE(services.messages()[0].text.contains("changed by another program"))
         << services.messages()[0].text.toStdString();
+    // It names the command and the sequence shown, not the one New would add.
+    EXPECT_TRUE(services.messages()[0].text.contains(
+        "New made no new sequence. Sequence 2 was saved before that."))
+        << services.messages()[0].text.toStdString();
+    EXPECT_FALSE(services.messages()[0].text.contains("sequence 5"));
     EXPECT_EQ(key(file(), "Frame2", "off1"), "71,120");
     EXPECT_EQ(key(file(), "Frame5", "frame"), "<none>");
     EXPECT_EQ(key(file(), "Frame4", "off0"), "50,100"); // the old sequence 5

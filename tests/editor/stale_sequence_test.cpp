@@ -1,8 +1,8 @@
 // Two programs on one drawing: a sequence command writes only while the file
 // still holds the sequence count and the shown sequence's section as this
-// window last read or wrote them. Otherwise it writes nothing, says once that
-// the shown sequence's unsaved changes were not written, and shows the same
-// sequence number, or the last sequence, as the file now holds it.
+// window last read or wrote them. Otherwise it writes nothing, says once what
+// the command did not do, and shows the same sequence number, or the last
+// sequence, as the file now holds it.
 
 #include "document/drawing_file_support.h"
 #include "document/renumber.h"
@@ -55,13 +55,15 @@ protected:
         EXPECT_TRUE(otherServices.messages().empty());
     }
 
-    void expectRefusedAndShown(const std::string& before, int shown, float x) {
+    void expectRefusedAndShown(const std::string& before, int shown, float x,
+                               const QString& notDone =
+                                   "Save wrote nothing: the unsaved changes of sequence 4 were "
+                                   "not written.") {
         EXPECT_EQ(readBytes(file()), before) << "the refused command wrote";
         ASSERT_EQ(services.messages().size(), 1u);
         const MessageRequest& m = services.messages()[0];
         EXPECT_TRUE(m.text.contains("changed by another program")) << m.text.toStdString();
-        EXPECT_TRUE(m.text.contains("unsaved changes of sequence 4 were not written"))
-            << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(notDone)) << m.text.toStdString();
         EXPECT_EQ(m.icon, MsgIcon::Warning);
         EXPECT_EQ(m.title, "Tactiform");
         EXPECT_EQ(this->m().state().seqCurr, shown);
@@ -90,14 +92,21 @@ TEST_F(StaleSequenceTest, SaveAfterAnotherProgramRenumberedWritesNothingAndShows
 }
 
 TEST_F(StaleSequenceTest, EveryWritingCommandIsRefused) {
+    // Each message says what its own command did not do; a Delete writes no
+    // changes of the shown sequence, so its message speaks of none.
     struct Case {
         const char* command;
         std::function<void(MainWindowModel&)> run;
+        const char* notDone;
     } const cases[] = {
-        {"Save", [](MainWindowModel& w) { w.sequences().seqSave_Click(); }},
-        {"New", [](MainWindowModel& w) { w.sequences().seqNew_Click(); }},
-        {"Delete", [](MainWindowModel& w) { w.sequences().seqDel_Click(); }},
-        {"eraser", [](MainWindowModel& w) { w.mouse().eraseObjectAt(80, 45); }},
+        {"Save", [](MainWindowModel& w) { w.sequences().seqSave_Click(); },
+         "Save wrote nothing: the unsaved changes of sequence 4 were not written."},
+        {"New", [](MainWindowModel& w) { w.sequences().seqNew_Click(); },
+         "New made no new sequence: the unsaved changes of sequence 4 were not written."},
+        {"Delete", [](MainWindowModel& w) { w.sequences().seqDel_Click(); },
+         "Delete did not delete sequence 4."},
+        {"eraser", [](MainWindowModel& w) { w.mouse().eraseObjectAt(80, 45); },
+         "The eraser erased nothing: the unsaved changes of sequence 4 were not written."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -110,7 +119,10 @@ TEST_F(StaleSequenceTest, EveryWritingCommandIsRefused) {
         ASSERT_EQ(other->sequences().txtSeq(), "2 of 4");
         const std::string before = readBytes(file());
         c.run(m());
-        expectRefusedAndShown(before, 4, 50);
+        expectRefusedAndShown(before, 4, 50, c.notDone);
+        if (std::string_view(c.command) == "Delete") {
+            EXPECT_FALSE(services.messages()[0].text.contains("unsaved"));
+        }
     }
 }
 

@@ -1,7 +1,11 @@
 #include "editor/toolbox.h"
 
+#include "document/drawing_file_support.h"
 #include "editor_fixture.h"
 #include "platform/codepage.h"
+#include "platform/file_lock.h"
+
+#include <filesystem>
 
 namespace tf::test {
 namespace {
@@ -200,6 +204,27 @@ TEST_F(Toolbox_, TextToolKeepsTheFaceInTheChosenCharacterSet) {
     EXPECT_EQ(face, "\xd8\xf0\xe8\xf4\xf2"); // windows-1251, as the "font" key
     EXPECT_EQ(key("Config", "font"), face + ",204,");
     EXPECT_EQ(fromCodePage(face, 204), "Шрифт");
+}
+
+// The text is added; the "font" key cannot be written past a lock file that
+// cannot be opened, and the message names that lock file.
+TEST_F(Toolbox_, TextToolNamesALockFileThatCannotBeOpened) {
+    const std::string lockFile = lockFileOf(file());
+    ASSERT_TRUE(std::filesystem::create_directory(lockFile));
+    const std::string before = readBytes(file());
+    services.queueFont(tahoma());
+    typed = "A";
+    clearTexts(scene().texts);
+    tools().Picture1_Click(7);
+
+    ASSERT_EQ(scene().texts.size(), 1u);
+    EXPECT_EQ(readBytes(file()), before);
+    ASSERT_FALSE(services.messages().empty());
+    const MessageRequest& m = services.messages().back();
+    EXPECT_EQ(m.icon, MsgIcon::Critical);
+    EXPECT_TRUE(m.text.contains(QString::fromStdString(lockFile) +
+                                " cannot be opened as an ordinary file: it is a folder"))
+        << m.text.toStdString();
 }
 
 TEST_F(Toolbox_, TextToolReadsTheFontKeyTolerantly) {
