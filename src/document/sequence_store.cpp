@@ -258,7 +258,7 @@ void SequenceStore::reportStale(SequenceCommand command) {
 void SequenceStore::staleMessage(SequenceCommand command) {
     MessageRequest request;
     request.text = QStringLiteral("The drawing %1 was changed by another program since this window "
-                                  "read it, so nothing was written.\n%2\n\nThe window now shows "
+                                  "read it.\n%2\n\nThe window now shows "
                                   "the drawing as the file holds it.")
                        .arg(QString::fromLocal8Bit(m_state.drawingFile.c_str()),
                             notDone(command, m_state.seqCurr));
