@@ -405,7 +405,8 @@ std::string checkReplaceable(const std::string& path, LinkHandling links) {
     return {};
 }
 
-std::string replaceFile(const std::string& path, std::string_view bytes, LinkHandling links) {
+std::string replaceFile(const std::string& path, std::string_view bytes, LinkHandling links,
+                        const std::function<std::string()>& beforeRename) {
     if (std::string reason = checkReplaceable(path, links); !reason.empty()) {
         return reason;
     }
@@ -450,6 +451,12 @@ std::string replaceFile(const std::string& path, std::string_view bytes, LinkHan
         const int error = errno;
         ::unlink(temporary.c_str());
         return errorText(error);
+    }
+    if (beforeRename) {
+        if (std::string refused = beforeRename(); !refused.empty()) {
+            ::unlink(temporary.c_str());
+            return refused;
+        }
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;

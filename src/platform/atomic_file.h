@@ -68,10 +68,13 @@ std::string checkReplaceable(const std::string& path, LinkHandling links = LinkH
 
 // Replaces the file's content (or creates the file) keeping its permissions;
 // the folder is synced after the rename. A link replaced by the new file
-// gives it a new file's mode. Returns an empty text on success, else the
-// reason for the user.
+// gives it a new file's mode. `beforeRename`, when given, is the last step
+// before the rename, with the new content on the disk: a text it returns
+// refuses the replacement, the temporary file is removed and the file left
+// as it is. Returns an empty text on success, else the reason for the user.
 std::string replaceFile(const std::string& path, std::string_view bytes,
-                        LinkHandling links = LinkHandling::Follow);
+                        LinkHandling links = LinkHandling::Follow,
+                        const std::function<std::string()>& beforeRename = {});
 
 // A stand-in for a name too long to carry inside a longer one: its first 32
 // and last 16 bytes (cut between characters) around a hash of the whole name,

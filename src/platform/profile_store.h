@@ -74,7 +74,9 @@ public:
     // Applies the edits in order and replaces the file once; an empty text on
     // success, else the reason, and the file is left as it was. The read, the
     // edit and the replacement hold the file's lock, so that a write of
-    // another program in between is neither lost nor overwritten.
+    // another program in between is neither lost nor overwritten; when the
+    // lock file or the file was removed or replaced meanwhile, the write is
+    // refused.
     std::string modify(const std::string& path, const std::vector<Edit>& edits,
                        const EditHooks& hooks = {});
 
