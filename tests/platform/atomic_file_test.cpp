@@ -216,6 +216,49 @@ TEST(AtomicFileTest, ALinkIsFollowedOrReplacedAsTheWriterAsks) {
     }
 }
 
+// A shortened name is the name's head (at most 32 bytes), a hash of the
+// whole name and its tail (the last 16 bytes), each cut between characters:
+// the head ends before a character that would cross byte 32, the tail
+// starts after one that would cross its start.
+TEST(AtomicFileTest, AShortenedNameCutsBetweenCharacters) {
+    const std::string zhe = "\u0416"; // two bytes in UTF-8
+    const auto times = [](const std::string& text, int n) {
+        std::string repeated;
+        for (int i = 0; i < n; ++i) {
+            repeated += text;
+        }
+        return repeated;
+    };
+    const struct {
+        const char* what;
+        std::string name;
+        std::string head;
+        std::string tail;
+    } names[] = {
+        {"ASCII", "abcdefghijklmnopqrstuvwxyz012345" + std::string(150, '-') + "ABCDEFGHIJKL.rzf",
+         "abcdefghijklmnopqrstuvwxyz012345", "ABCDEFGHIJKL.rzf"},
+        {"two-byte letters, both cuts between them", times(zhe, 118) + ".rzf", times(zhe, 16),
+         times(zhe, 6) + ".rzf"},
+        {"two-byte letters after one byte, both cuts inside them", "a" + times(zhe, 120) + "b.rzf",
+         "a" + times(zhe, 15), times(zhe, 5) + "b.rzf"},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.what);
+        const std::string shortened = tf::shortenedName(n.name);
+        EXPECT_EQ(shortened.size(), n.head.size() + 18 + n.tail.size()) << shortened;
+        if (shortened.size() != n.head.size() + 18 + n.tail.size()) {
+            continue;
+        }
+        EXPECT_EQ(shortened.substr(0, n.head.size()), n.head);
+        EXPECT_EQ(shortened.substr(shortened.size() - n.tail.size()), n.tail);
+        const std::string hash = shortened.substr(n.head.size(), 18);
+        EXPECT_EQ(hash.front(), '~') << hash;
+        EXPECT_EQ(hash.back(), '~') << hash;
+        EXPECT_EQ(hash.find_first_not_of("0123456789abcdef", 1), 17u) << hash;
+        EXPECT_EQ(tf::shortenedName(n.name), shortened);
+    }
+}
+
 TEST(AtomicFileTest, StaleTemporariesOfTheNamesAskedForAreRemoved) {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
