@@ -29,22 +29,33 @@ namespace {
 
 // File times are as coarse as the file system keeps them: whole seconds (two
 // for FAT) where it keeps no fractions; the kernel's coarse clock tick on a
-// local file system; unknown (the server's clock) on a network file system.
-// A file whose time lies further back than that cannot change again without
-// its time moving on.
-long long timeGranularityNs(int fd, const timespec& modified) {
-    constexpr long long kCoarse = 2'000'000'000LL;
-    if (modified.tv_nsec == 0 || !isLocalFileSystem(fileSystemType(fd))) {
-        return kCoarse;
+// local file system. A file whose time lies further back than that cannot
+// change again without its time moving on. Off the local list the stamp
+// proves nothing: the attributes may come from a cache.
+bool settledWhenRead(int fd, long long modifiedNs, long long readNs) {
+    if (!isLocalFileSystem(fileSystemType(fd))) {
+        return false;
     }
+    constexpr long long kSecond = 1'000'000'000LL;
     static const long long tick = [] {
         timespec resolution{};
         if (::clock_getres(CLOCK_REALTIME_COARSE, &resolution) != 0) {
             return 10'000'000LL;
         }
-        return static_cast<long long>(resolution.tv_sec) * 1'000'000'000LL + resolution.tv_nsec;
+        return static_cast<long long>(resolution.tv_sec) * kSecond + resolution.tv_nsec;
     }();
-    return 2 * tick;
+    const long long granularity = modifiedNs % kSecond == 0 ? 2 * kSecond : 2 * tick;
+    return readNs - modifiedNs > granularity;
+}
+
+// The stamp a test has frozen; null when none is.
+std::atomic<const FrozenStampOverride*> g_frozenStamp{nullptr};
+
+// The stamp the file layer sees for the file at `path`, whose status gives
+// `stamp`.
+FileStamp seenStamp(const std::string& path, const FileStamp& stamp) {
+    const FrozenStampOverride* frozen = g_frozenStamp.load(std::memory_order_acquire);
+    return frozen != nullptr && frozen->path() == path ? frozen->stamp() : stamp;
 }
 
 long long nanoseconds(const timespec& t) {
@@ -309,7 +320,7 @@ FileStamp stampOf(const std::string& path, int* error) {
         }
         return {};
     }
-    return stampOf(st);
+    return seenStamp(path, stampOf(st));
 }
 
 FileRead readWholeFile(const std::string& path) {
@@ -332,9 +343,8 @@ FileRead readWholeFile(const std::string& path) {
         result.error = errorText(error);
         return result;
     }
-    result.stamp = stampOf(st);
-    result.settled =
-        nanoseconds(start) - result.stamp.modifiedNs > timeGranularityNs(fd, st.st_mtim);
+    result.stamp = seenStamp(path, stampOf(st));
+    result.settled = settledWhenRead(fd, result.stamp.modifiedNs, nanoseconds(start));
     result.bytes.reserve(static_cast<std::size_t>(st.st_size));
     char chunk[65536];
     for (;;) {
@@ -395,7 +405,8 @@ std::string checkReplaceable(const std::string& path, LinkHandling links) {
     return {};
 }
 
-std::string replaceFile(const std::string& path, std::string_view bytes, LinkHandling links) {
+std::string replaceFile(const std::string& path, std::string_view bytes, LinkHandling links,
+                        const std::function<std::string()>& beforeRename) {
     if (std::string reason = checkReplaceable(path, links); !reason.empty()) {
         return reason;
     }
@@ -441,6 +452,12 @@ std::string replaceFile(const std::string& path, std::string_view bytes, LinkHan
         ::unlink(temporary.c_str());
         return errorText(error);
     }
+    if (beforeRename) {
+        if (std::string refused = beforeRename(); !refused.empty()) {
+            ::unlink(temporary.c_str());
+            return refused;
+        }
+    }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
@@ -458,6 +475,13 @@ void removeStaleTemporaries(const std::string& folder,
     if (fd >= 0) {
         removeStaleTemporaries(fd, ofFile);
     }
+}
+
+FrozenStampOverride::FrozenStampOverride(const std::string& path)
+    : m_path(path), m_stamp(stampOf(path)), m_outer(g_frozenStamp.exchange(this)) {}
+
+FrozenStampOverride::~FrozenStampOverride() {
+    g_frozenStamp.store(m_outer);
 }
 
 } // namespace tf

@@ -36,7 +36,11 @@ struct FileRead {
     FileStamp stamp;
     // Whether the file was last changed so long before it was read that any
     // later change must give it a different stamp (file times are coarse:
-    // from a few milliseconds to two seconds, by file system).
+    // from a few milliseconds to two seconds, by file system). Never on a
+    // file system off the local list (isLocalFileSystem): a network or FUSE
+    // one may answer from a cache of the attributes that a change made by
+    // another machine or through the backing folder has not reached, so no
+    // stamp there vouches for the bytes.
     bool settled = false;
     std::string error;
 };
@@ -64,10 +68,13 @@ std::string checkReplaceable(const std::string& path, LinkHandling links = LinkH
 
 // Replaces the file's content (or creates the file) keeping its permissions;
 // the folder is synced after the rename. A link replaced by the new file
-// gives it a new file's mode. Returns an empty text on success, else the
-// reason for the user.
+// gives it a new file's mode. `beforeRename`, when given, is the last step
+// before the rename, with the new content on the disk: a text it returns
+// refuses the replacement, the temporary file is removed and the file left
+// as it is. Returns an empty text on success, else the reason for the user.
 std::string replaceFile(const std::string& path, std::string_view bytes,
-                        LinkHandling links = LinkHandling::Follow);
+                        LinkHandling links = LinkHandling::Follow,
+                        const std::function<std::string()>& beforeRename = {});
 
 // A stand-in for a name too long to carry inside a longer one: its first 32
 // and last 16 bytes (cut between characters) around a hash of the whole name,
@@ -81,5 +88,25 @@ std::string shortenedName(std::string_view name);
 // running processes, this one included, stay.
 void removeStaleTemporaries(const std::string& folder,
                             const std::function<bool(std::string_view name)>& ofFile);
+
+// For tests: while alive, stampOf and readWholeFile give the file at `path`
+// (the path as given) the stamp it has now, whatever is done to it, as a
+// network or FUSE file system answering from its cache of the attributes
+// can.
+class FrozenStampOverride {
+public:
+    explicit FrozenStampOverride(const std::string& path);
+    ~FrozenStampOverride();
+    FrozenStampOverride(const FrozenStampOverride&) = delete;
+    FrozenStampOverride& operator=(const FrozenStampOverride&) = delete;
+
+    const std::string& path() const { return m_path; }
+    const FileStamp& stamp() const { return m_stamp; }
+
+private:
+    std::string m_path;
+    FileStamp m_stamp;
+    const FrozenStampOverride* m_outer;
+};
 
 } // namespace tf

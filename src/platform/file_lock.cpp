@@ -84,31 +84,49 @@ std::string lockFileOf(const std::string& path) {
     return (folder / leaf).string();
 }
 
-FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience) {
-    const std::string name = lockFileOf(path);
-    const int fd = openLockFile(name);
-    if (fd < 0) {
-        m_error = cannotOpen(name, errno);
-        return;
-    }
+FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience)
+    : m_file(lockFileOf(path)) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            m_fd = fd;
+        const int fd = openLockFile(m_file);
+        if (fd < 0) {
+            m_error = cannotOpen(m_file, errno);
             return;
         }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            // A file system without locks: nothing to take.
-            ::close(fd);
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                // A file system without locks: nothing to take.
+                ::close(fd);
+                return;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                ::close(fd);
+                m_error = "Another program is writing the file.";
+                return;
+            }
+            ::usleep(2000);
+        }
+        m_fd = fd;
+        if (stillHeld()) {
             return;
         }
+        // The file locked was removed or replaced while this program opened
+        // or waited for it: the lock is taken again on the file at the path.
+        ::close(m_fd);
+        m_fd = -1;
         if (std::chrono::steady_clock::now() >= deadline) {
-            ::close(fd);
-            m_error = "Another program is writing the file.";
+            m_error = "The lock file " + m_file +
+                      " is being removed or replaced by another program again and again.";
             return;
         }
-        ::usleep(2000);
     }
+}
+
+bool FileLock::stillHeld() const {
+    struct stat locked {};
+    struct stat named {};
+    return m_fd >= 0 && ::fstat(m_fd, &locked) == 0 && ::lstat(m_file.c_str(), &named) == 0 &&
+           locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
 }
 
 FileLock::~FileLock() {

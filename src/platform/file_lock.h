@@ -9,6 +9,13 @@
 // renamed over by every replacement, so a lock on it would not outlast the
 // next save. Links to the file are followed, so every path to the same file
 // finds the same lock; the lock file itself must be an ordinary file.
+//
+// Another program (a sync client, a clean-up of hidden files) may still
+// remove or replace the lock file: a lock on a file no longer at the path
+// keeps out no one who opens the path afresh. The lock is therefore held
+// only while the path names the very file locked, which is checked when the
+// lock is taken (and it is taken again when it is not) and which a writer
+// checks again (stillHeld) as the last step before its replacement.
 
 #include <chrono>
 #include <string>
@@ -31,6 +38,11 @@ public:
     // Whether the lock is held. On a file system without locks there is no
     // lock to take and the caller goes on without one: error() is then empty.
     bool held() const { return m_fd >= 0; }
+    // Whether the lock is held and the lock file's path still names the file
+    // locked (its device and inode; a link at the path does not count).
+    bool stillHeld() const;
+    // The lock file's path.
+    const std::string& file() const { return m_file; }
     // Why the write must not go ahead: another program holds the lock, or the
     // lock file cannot be opened as an ordinary file (a folder, a link, a file
     // this user may not open, a name too long), so that other programs could
@@ -38,6 +50,7 @@ public:
     const std::string& error() const { return m_error; }
 
 private:
+    std::string m_file;
     int m_fd = -1;
     std::string m_error;
 };

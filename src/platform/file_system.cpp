@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include <sys/statfs.h>
@@ -10,6 +11,8 @@ namespace {
 
 // The type every file is taken to have; 0: the one statfs reports.
 std::atomic<unsigned long> g_typeOverride{0};
+// The longest name every folder is taken to report; 0: the one statfs reports.
+std::atomic<long> g_longestNameOverride{0};
 
 } // namespace
 
@@ -43,11 +46,15 @@ bool isLocalFileSystem(unsigned long type) {
 
 long longestNameIn(const std::string& folder) {
     constexpr long kUsual = 255;
-    struct statfs info {};
-    if (::statfs(folder.empty() ? "." : folder.c_str(), &info) != 0 || info.f_namelen <= 0) {
-        return kUsual;
+    long reported = g_longestNameOverride.load(std::memory_order_relaxed);
+    if (reported == 0) {
+        struct statfs info {};
+        if (::statfs(folder.empty() ? "." : folder.c_str(), &info) != 0) {
+            return kUsual;
+        }
+        reported = static_cast<long>(info.f_namelen);
     }
-    return static_cast<long>(info.f_namelen);
+    return reported <= 0 ? kUsual : std::min(reported, kUsual);
 }
 
 FileSystemTypeOverride::FileSystemTypeOverride(unsigned long type)
@@ -55,6 +62,13 @@ FileSystemTypeOverride::FileSystemTypeOverride(unsigned long type)
 
 FileSystemTypeOverride::~FileSystemTypeOverride() {
     g_typeOverride.store(m_outer);
+}
+
+LongestNameOverride::LongestNameOverride(long bytes)
+    : m_outer(g_longestNameOverride.exchange(bytes)) {}
+
+LongestNameOverride::~LongestNameOverride() {
+    g_longestNameOverride.store(m_outer);
 }
 
 } // namespace tf

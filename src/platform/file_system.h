@@ -19,8 +19,9 @@ unsigned long fileSystemType(int fd);
 // a cache.
 bool isLocalFileSystem(unsigned long type);
 
-// The longest file name, in bytes, that the folder allows (255 when it does
-// not tell).
+// The longest file name, in bytes, that the folder allows: what its file
+// system reports, but never more than 255 (FAT and exFAT report 1530 though
+// they take 255 characters), and 255 when it does not tell.
 long longestNameIn(const std::string& folder);
 
 // For tests: while alive, fileSystemType answers `type` for every file.
@@ -33,6 +34,19 @@ public:
 
 private:
     unsigned long m_outer;
+};
+
+// For tests: while alive, every folder's file system reports `bytes` as its
+// longest name.
+class LongestNameOverride {
+public:
+    explicit LongestNameOverride(long bytes);
+    ~LongestNameOverride();
+    LongestNameOverride(const LongestNameOverride&) = delete;
+    LongestNameOverride& operator=(const LongestNameOverride&) = delete;
+
+private:
+    long m_outer;
 };
 
 // Magic numbers of file systems the file layer treats apart.

@@ -208,9 +208,34 @@ std::string ProfileStore::modify(const std::string& path, const std::vector<Edit
     if (!hooks.rewrite) {
         bytes = text->bytes();
     }
+    // The last step before the rename: the lock must still be on the lock
+    // file at its path (else another program may be writing the file under a
+    // new one) and the file at the path still the one read under the lock
+    // (still missing if it was missing); otherwise the replacement would
+    // lose another program's write, and it is refused.
+    const std::optional<FileStamp> read =
+        entry == nullptr ? std::nullopt : std::optional<FileStamp>(entry->stamp);
+    const auto stillTheFileRead = [&]() -> std::string {
+        if (fileLock.held() && !fileLock.stillHeld()) {
+            return "The lock file " + fileLock.file() +
+                   " was removed or replaced by another program while this program held it; "
+                   "the change was not written.";
+        }
+        const FileStamp now = stampOf(path);
+        if (!read && now.size >= 0) {
+            return "Another program created the file while this program was writing it; the "
+                   "change was not written.";
+        }
+        if (read && (now.size < 0 || now.device != read->device || now.inode != read->inode)) {
+            return "Another program replaced or removed the file while this program was writing "
+                   "it; the change was not written.";
+        }
+        return {};
+    };
     auto written = std::make_unique<WriteWatch>();
     const WriteWatch::Scope watched(*written);
-    if (std::string reason = replaceFile(path, bytes); !reason.empty()) {
+    if (std::string reason = replaceFile(path, bytes, LinkHandling::Follow, stillTheFileRead);
+        !reason.empty()) {
         // The parsed text was edited in place and no longer matches the file.
         m_entries.erase(path);
         return reason;

@@ -1,11 +1,12 @@
 #pragma once
 // The one place where profile files are read and written. It keeps the parsed
 // text of a few recently used files and checks it against the file on every
-// call (identity, size, times in nanoseconds, and the bytes themselves while
-// the file is so new that its times could miss a change, unless this process
-// wrote it and a watch on it proves nothing else touched it since, which only
-// a local file system can prove), so a caller always sees the file as it is on
-// disk now.
+// call (identity, size, times in nanoseconds, and the bytes themselves where
+// the stamp cannot vouch: always on a network or FUSE file system, whose
+// attributes may come from a cache, and on a local one while the file is so
+// new that its times could miss a change, unless this process wrote it and a
+// watch on it proves nothing else touched it since), so a caller always sees
+// the file as it is on disk now.
 
 #include "platform/atomic_file.h"
 #include "platform/profile_text.h"
@@ -73,7 +74,9 @@ public:
     // Applies the edits in order and replaces the file once; an empty text on
     // success, else the reason, and the file is left as it was. The read, the
     // edit and the replacement hold the file's lock, so that a write of
-    // another program in between is neither lost nor overwritten.
+    // another program in between is neither lost nor overwritten; when the
+    // lock file or the file was removed or replaced meanwhile, the write is
+    // refused.
     std::string modify(const std::string& path, const std::vector<Edit>& edits,
                        const EditHooks& hooks = {});
 

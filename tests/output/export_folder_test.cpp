@@ -125,6 +125,7 @@ TEST_F(ExportFolder, EachExportClearsWhatKilledExportsLeftOfEveryNameItWrites) {
         "." + carried(longName + "10.bmp") + "." + gone + ".0.3.tmp",
         "." + carried(longName + ".html") + "." + gone + ".0.3.tmp",
     };
+    const std::string longPage(250, 'm');
     const std::vector<std::string> kept = {
         ".img7.bmp." + running + ".0.5.tmp", // its writer is running
         ".play.rzf." + gone + ".0.0.tmp",    // not a name an export writes
@@ -133,20 +134,26 @@ TEST_F(ExportFolder, EachExportClearsWhatKilledExportsLeftOfEveryNameItWrites) {
         "img7.bmp." + gone + ".0.5.tmp",
         "." + carried(longName + ".rzf") + "." + gone + ".0.0.tmp",
         "." + carried(longName + ".bmp") + "." + gone + ".0.0.tmp",
+        // Another page's, whose shortened name ends as the long page's does.
+        "." + carried("n" + longPage.substr(1)) + "." + gone + ".4.4.tmp",
     };
-    const std::string longPage(250, 'm');
     const struct {
         const char* what;
         std::string chosen;
         bool page;
         std::string staleOfThisExport;
+        bool stopped; // a folder in the place of the second picture stops the export
     } exports[] = {
-        {"pictures", "pics.bmp", false, ".pics2.bmp." + gone + ".0.1.tmp"},
-        {"web page", "report.html", true, ".report.html." + gone + ".0.1.tmp"},
+        {"pictures", "pics.bmp", false, ".pics2.bmp." + gone + ".0.1.tmp", false},
+        {"web page", "report.html", true, ".report.html." + gone + ".0.1.tmp", false},
         // The page's own name is used as typed.
-        {"web page named as typed", "my page", true, ".my page." + gone + ".4.4.tmp"},
+        {"web page named as typed", "my page", true, ".my page." + gone + ".4.4.tmp", false},
         {"web page with a long name as typed", longPage, true,
-         "." + carried(longPage) + "." + gone + ".4.4.tmp"},
+         "." + carried(longPage) + "." + gone + ".4.4.tmp", false},
+        // The page is never written, so only the clean-up before the export
+        // removes what killed exports left of it.
+        {"web page with a long name, stopped before the page", longPage, true,
+         "." + carried(longPage) + "." + gone + ".4.4.tmp", true},
     };
     for (const auto& e : exports) {
         std::vector<std::string> stale = staleOfEveryExport;
@@ -157,12 +164,16 @@ TEST_F(ExportFolder, EachExportClearsWhatKilledExportsLeftOfEveryNameItWrites) {
         for (const std::string& name : kept) {
             writeFileBytes(out(QString::fromStdString(name)), "kept");
         }
+        if (e.stopped) {
+            ASSERT_TRUE(QDir(dir.filePath("out")).mkdir("img2.bmp"));
+        }
+        const std::size_t toldBefore = services.messages().size();
         const QString chosen = QString::fromStdString(e.chosen);
         services.queueFile(out(chosen));
         Exporter exporter = makeExporter();
         e.page ? exporter.exportWebPage() : exporter.exportPictures();
 
-        EXPECT_TRUE(services.messages().empty()) << e.what;
+        EXPECT_EQ(services.messages().size() - toldBefore, e.stopped ? 1u : 0u) << e.what;
         const QStringList left = outFiles();
         for (const std::string& name : stale) {
             EXPECT_FALSE(left.contains(QString::fromStdString(name))) << e.what << ": " << name;
@@ -170,7 +181,8 @@ TEST_F(ExportFolder, EachExportClearsWhatKilledExportsLeftOfEveryNameItWrites) {
         for (const std::string& name : kept) {
             EXPECT_TRUE(left.contains(QString::fromStdString(name))) << e.what << ": " << name;
         }
-        EXPECT_TRUE(left.contains(e.page ? chosen : QStringLiteral("pics3.bmp"))) << e.what;
+        EXPECT_EQ(left.contains(e.page ? chosen : QStringLiteral("pics3.bmp")), !e.stopped)
+            << e.what;
         QDir(dir.filePath("out")).removeRecursively();
         makeOutFolder();
     }

@@ -4,6 +4,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_lock.h"
+#include "platform/file_system.h"
 #include "platform/profile.h"
 #include "profile_test_support.h"
 
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -214,6 +216,49 @@ TEST(AtomicFileTest, ALinkIsFollowedOrReplacedAsTheWriterAsks) {
     }
 }
 
+// A shortened name is the name's head (at most 32 bytes), a hash of the
+// whole name and its tail (the last 16 bytes), each cut between characters:
+// the head ends before a character that would cross byte 32, the tail
+// starts after one that would cross its start.
+TEST(AtomicFileTest, AShortenedNameCutsBetweenCharacters) {
+    const std::string zhe = "\u0416"; // two bytes in UTF-8
+    const auto times = [](const std::string& text, int n) {
+        std::string repeated;
+        for (int i = 0; i < n; ++i) {
+            repeated += text;
+        }
+        return repeated;
+    };
+    const struct {
+        const char* what;
+        std::string name;
+        std::string head;
+        std::string tail;
+    } names[] = {
+        {"ASCII", "abcdefghijklmnopqrstuvwxyz012345" + std::string(150, '-') + "ABCDEFGHIJKL.rzf",
+         "abcdefghijklmnopqrstuvwxyz012345", "ABCDEFGHIJKL.rzf"},
+        {"two-byte letters, both cuts between them", times(zhe, 118) + ".rzf", times(zhe, 16),
+         times(zhe, 6) + ".rzf"},
+        {"two-byte letters after one byte, both cuts inside them", "a" + times(zhe, 120) + "b.rzf",
+         "a" + times(zhe, 15), times(zhe, 5) + "b.rzf"},
+    };
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.what);
+        const std::string shortened = tf::shortenedName(n.name);
+        EXPECT_EQ(shortened.size(), n.head.size() + 18 + n.tail.size()) << shortened;
+        if (shortened.size() != n.head.size() + 18 + n.tail.size()) {
+            continue;
+        }
+        EXPECT_EQ(shortened.substr(0, n.head.size()), n.head);
+        EXPECT_EQ(shortened.substr(shortened.size() - n.tail.size()), n.tail);
+        const std::string hash = shortened.substr(n.head.size(), 18);
+        EXPECT_EQ(hash.front(), '~') << hash;
+        EXPECT_EQ(hash.back(), '~') << hash;
+        EXPECT_EQ(hash.find_first_not_of("0123456789abcdef", 1), 17u) << hash;
+        EXPECT_EQ(tf::shortenedName(n.name), shortened);
+    }
+}
+
 TEST(AtomicFileTest, StaleTemporariesOfTheNamesAskedForAreRemoved) {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
@@ -246,6 +291,10 @@ TEST(AtomicFileTest, StaleTemporariesOfTheNamesAskedForAreRemoved) {
 // file stand in a shortened name where the drawing's own would make theirs
 // too long, so every write works; what killed saves left is still removed,
 // and every program finds the same lock.
+// A drawing's name as far as the lock name ".name.lock" fits the folder
+// (255 bytes, also where the file system reports more, as FAT and exFAT
+// report 1530), and beyond; the temporaries of another drawing whose
+// shortened name differs only before its last 16 bytes are its own.
 TEST(AtomicFileTest, ADrawingWithTheLongestNameIsSavedLockedAndCleared) {
     std::string cyrillic;
     for (int i = 0; i < 118; ++i) {
@@ -255,12 +304,26 @@ TEST(AtomicFileTest, ADrawingWithTheLongestNameIsSavedLockedAndCleared) {
         const char* what;
         std::string name;
         bool lockOfItsOwnName; // ".name.lock" still fits
+        long reportedLongest;  // the longest name the file system reports; 0: its own
+        std::string lookAlike; // another drawing's name with the same last 16 bytes
     } drawings[] = {
-        {"255 bytes", std::string(251, 'a') + ".rzf", false},
-        {"118 Cyrillic letters", cyrillic + ".rzf", true},
+        {"255 bytes", std::string(251, 'a') + ".rzf", false, 0,
+         "b" + std::string(250, 'a') + ".rzf"},
+        {"249 bytes, the lock name just fits", std::string(245, 'a') + ".rzf", true, 0,
+         "b" + std::string(244, 'a') + ".rzf"},
+        {"250 bytes, the lock name one byte too long", std::string(246, 'a') + ".rzf", false, 0,
+         "b" + std::string(245, 'a') + ".rzf"},
+        {"250 bytes where 1530 are reported", std::string(246, 'a') + ".rzf", false, 1530,
+         "b" + std::string(245, 'a') + ".rzf"},
+        {"118 Cyrillic letters", cyrillic + ".rzf", true, 0,
+         "\u0411" + cyrillic.substr(2) + ".rzf"},
     };
     for (const auto& d : drawings) {
         SCOPED_TRACE(d.what);
+        std::optional<tf::LongestNameOverride> reported;
+        if (d.reportedLongest != 0) {
+            reported.emplace(d.reportedLongest);
+        }
         QTemporaryDir dir;
         const std::string folder = dir.path().toStdString();
         const std::string path = folder + "/" + d.name;
@@ -281,9 +344,13 @@ TEST(AtomicFileTest, ADrawingWithTheLongestNameIsSavedLockedAndCleared) {
         ASSERT_EQ(left.size(), 1u);
         EXPECT_LE(left.begin()->size(), 255u);
         EXPECT_EQ(tf::test::readValue(path, "s", "k"), "2");
+        const std::string othersLeftover =
+            "." + tf::shortenedName(d.lookAlike) + "." + std::to_string(writer) + ".0.0.tmp";
+        tf::test::writeBytes(folder + "/" + othersLeftover, "x");
         ASSERT_TRUE(WritePrivateProfileStringA("s", "k", "3", path.c_str()));
-        EXPECT_EQ(filesIn(folder), (std::set<std::string>{d.name, lock}));
+        EXPECT_EQ(filesIn(folder), (std::set<std::string>{d.name, lock, othersLeftover}));
         EXPECT_EQ(tf::test::readValue(path, "s", "k"), "3");
+        fs::remove(folder + "/" + othersLeftover);
 
         // Another program holding the lock keeps this one waiting.
         int ready[2];

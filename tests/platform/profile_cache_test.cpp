@@ -1,5 +1,7 @@
 // Reads never show a stale file, whatever another program did to it.
 
+#include "platform/atomic_file.h"
+#include "platform/file_system.h"
 #include "platform/profile.h"
 #include "profile_test_support.h"
 
@@ -9,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -93,6 +96,58 @@ TEST(ProfileCacheTest, WritesAfterAnOutsideChangeBuildOnTheChange) {
     tf::test::writeBytes(file, "[s]\r\nb=2\r\n");
     ASSERT_TRUE(WritePrivateProfileStringA("s", "c", "3", file.c_str()));
     EXPECT_EQ(tf::test::readBytes(file), "[s]\r\nb=2\r\nc=3\r\n");
+}
+
+// On a network or FUSE file system stat may answer from a cache of the
+// attributes: a file changed by another machine, or through the backing
+// folder, keeps the stamp it had, however long ago it was last changed. No
+// stamp vouches there: the change is read by the next read, and kept by the
+// next write, which reads the file again.
+TEST(ProfileCacheTest, OnANetworkOrFuseFileASettledFileChangedBehindAnUnchangedStampIsSeen) {
+    const struct {
+        const char* what;
+        unsigned long type;
+    } places[] = {
+        {"FUSE", tf::fs_type::kFuse},
+        {"NFS", tf::fs_type::kNfs},
+        {"SMB", tf::fs_type::kSmb2},
+    };
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> change;
+    } changes[] = {
+        {"rewritten in place",
+         [](const std::string& f) { tf::test::writeBytes(f, "[s]\r\nk=2\r\n"); }},
+        {"replaced",
+         [](const std::string& f) {
+             tf::test::writeBytes(f + ".new", "[s]\r\nk=2\r\n");
+             ASSERT_EQ(std::rename((f + ".new").c_str(), f.c_str()), 0);
+         }},
+    };
+    for (const auto& place : places) {
+        const tf::FileSystemTypeOverride type(place.type);
+        for (const auto& change : changes) {
+            for (const bool readFirst : {true, false}) {
+                SCOPED_TRACE(std::string(place.what) + ", " + change.what +
+                             (readFirst ? ", then read" : ", then written"));
+                QTemporaryDir dir;
+                const std::string file = dir.filePath("net.rzf").toStdString();
+                tf::test::writeBytes(file, "[s]\r\nk=1\r\n");
+                setModifiedTime(file, timespec{::time(nullptr) - 3600, 123456789});
+                EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 1);
+                EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 1);
+                {
+                    const tf::FrozenStampOverride cached(file);
+                    change.change(file);
+                    if (readFirst) {
+                        EXPECT_EQ(GetPrivateProfileIntA("s", "k", -1, file.c_str()), 2);
+                    }
+                    ASSERT_TRUE(WritePrivateProfileStringA("s", "j", "3", file.c_str()));
+                }
+                EXPECT_EQ(tf::test::readBytes(file), "[s]\r\nk=2\r\nj=3\r\n");
+            }
+        }
+    }
 }
 
 TEST(ProfileCacheTest, ManyFilesInTurn) {

@@ -288,21 +288,23 @@ TEST(ProfileFailureTest, ALockFileWhosePathIsTooLongFailsTheWrite) {
     EXPECT_EQ(tf::test::readBytes(file), kContent);
 }
 
-// Another account's lock file: one this user may read locks as well (the
-// write goes ahead, locked), one this user may not even read fails the write.
-TEST(ProfileFailureTest, AnotherAccountsLockFileLocksOrFailsTheWrite) {
+// A lock file this user may only read locks as well (the write goes ahead,
+// locked: a read-only descriptor locks), one this user may not even read
+// fails the write with a message naming it. Run by root, the lock file is
+// another account's and the write is made as the user nobody; run by an
+// ordinary user, it is this user's own, with no read or write permission.
+TEST(ProfileFailureTest, ALockFileThisUserMayOnlyReadLocksOneItCannotReadFailsTheWrite) {
+    const bool root = ::geteuid() == 0;
     const struct {
         const char* what;
-        mode_t lockMode;
+        mode_t othersMode; // the lock file's mode as root's file
+        mode_t ownMode;    // its mode as this user's own
         Outcome outcome;
         const char* content;
     } cases[] = {
-        {"readable", 0644, kWrote, "banner\r\n[s]\r\nk=2\r\n"},
-        {"unreadable", 0600, kRefused, kContent},
+        {"readable only", 0644, 0444, kWrote, "banner\r\n[s]\r\nk=2\r\n"},
+        {"unreadable", 0600, 0000, kRefused, kContent},
     };
-    if (::geteuid() != 0) {
-        GTEST_SKIP() << "only root can make a file of another account";
-    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
@@ -310,28 +312,31 @@ TEST(ProfileFailureTest, AnotherAccountsLockFileLocksOrFailsTheWrite) {
         const std::string lock = dir.filePath(".a.rzf.lock").toStdString();
         tf::test::writeBytes(file, kContent);
         tf::test::writeBytes(lock, "");
-        ASSERT_EQ(::chmod(lock.c_str(), c.lockMode), 0);
-        const Outcome outcome =
-            asOrdinaryUser(dir,
-                           [&] {
-                               const tf::ProfileResult result = batchWrite(file);
-                               if (result.ok) {
-                                   return kWrote;
-                               }
-                               return result.error == "The lock file " + lock +
-                                                          " cannot be opened as an ordinary file: "
-                                                          "Permission denied."
-                                          ? kRefused
-                                          : kCouldRead;
-                           },
-                           {".a.rzf.lock"});
+        const mode_t lockMode = root ? c.othersMode : c.ownMode;
+        ASSERT_EQ(::chmod(lock.c_str(), lockMode), 0);
+        const uid_t lockOwner = ::geteuid();
+        const Outcome outcome = asOrdinaryUser(
+            dir,
+            [&] {
+                const tf::ProfileResult result = batchWrite(file);
+                if (result.ok) {
+                    return kWrote;
+                }
+                return result.error == "The lock file " + lock +
+                                           " cannot be opened as an ordinary file: "
+                                           "Permission denied."
+                           ? kRefused
+                           : kCouldRead;
+            },
+            root ? std::vector<std::string>{".a.rzf.lock"} : std::vector<std::string>{});
         ASSERT_NE(outcome, kNoOrdinaryUser) << "could not become the user nobody";
         ASSERT_NE(outcome, kNoChild) << "the child that writes did not end normally";
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(tf::test::readBytes(file), c.content);
         struct stat st {};
         ASSERT_EQ(::stat(lock.c_str(), &st), 0);
-        EXPECT_EQ(st.st_uid, 0u); // still the other account's
+        EXPECT_EQ(st.st_uid, lockOwner); // still its owner's
+        EXPECT_EQ(st.st_mode & 07777, lockMode);
         EXPECT_EQ(folderEntries(dir), (std::vector<std::string>{".a.rzf.lock", "a.rzf"}));
     }
 }
