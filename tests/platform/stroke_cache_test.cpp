@@ -177,6 +177,45 @@ TEST(StrokeCache, ShapesGetThePaintersPixelsFirstAndReplayed) {
     }
 }
 
+// A filled and an outlined ellipse of one box, pen and fill in one colour,
+// drawn one after the other in either order on one surface: each shows as
+// on a surface that remembers nothing.
+TEST(StrokeCache, FilledAndOutlinedEllipsesOfOneBoxAreTwoShapes) {
+    struct Box {
+        const char* name;
+        int left, top, right, bottom;
+    };
+    const Box boxes[] = {
+        {"shadow", 90, 50, 110, 62},
+        {"flat shadow", 17, 5, 55, 9},
+        {"flat shadow off the left", -90, 40, -4, 43},
+    };
+    const Rgb colour = rgb(60, 60, 60);
+    for (const Box& box : boxes) {
+        for (bool filledFirst : {true, false}) {
+            PictureSurface kept = backdrop();
+            for (int round = 1; round <= 2; ++round) {
+                for (bool filled : {filledFirst, !filledFirst}) {
+                    const auto draw = [&](PictureSurface& s) {
+                        s.setForeColor(colour);
+                        s.setFillColor(colour);
+                        s.setFillStyle(filled ? FillStyle::Solid : FillStyle::Transparent);
+                        Ellipse(s, box.left, box.top, box.right, box.bottom);
+                    };
+                    kept.pixels() = backdrop().image().copy();
+                    draw(kept);
+                    PictureSurface fresh = backdrop();
+                    fresh.setRemembers(false);
+                    draw(fresh);
+                    EXPECT_TRUE(kept.image() == fresh.image())
+                        << box.name << (filled ? " filled" : " outlined") << ", "
+                        << (filledFirst ? "filled" : "outlined") << " first, round " << round;
+                }
+            }
+        }
+    }
+}
+
 TEST(StrokeCache, RandomDashesAndWavesMatchThePainter) {
     std::mt19937 random(20261213);
     std::uniform_real_distribution<float> place(-5.0f, 125.0f);
