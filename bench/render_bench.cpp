@@ -142,22 +142,35 @@ void plainSequence(Board& b) {
     }
 }
 
+// A board that remembers nothing: its canvas and every work bitmap draw each
+// shape, group and text afresh with fonts built afresh, and the player
+// library keeps nothing for them. Its first repaint paints the court rather
+// than copy a kept one; the art it paints with is loaded as for any board.
+void forgetEverything(Board& b) {
+    for (PictureSurface* s :
+         {&b.canvas, &b.work.p, &b.work.pMask, &b.work.pKrug, &b.work.pKrugMask, &b.work.pBall}) {
+        s->setRemembers(false);
+    }
+}
+
 // The check of a timed repaint: the canvas holds what the first repaint of
-// the same scene gives on a board that never painted before (nothing
-// remembered, the court painted rather than copied), that picture shows more
+// the same scene gives on a fresh board that remembers nothing (so that a
+// cache at fault cannot spoil both pictures alike), that picture shows more
 // than the court, and no drawing error was reported.
 void checkRepaint(benchmark::State& state, Board& b, const std::function<void(Board&)>& setUp) {
     Board court;
+    forgetEverything(court);
     setUp(court);
     court.painter.drawCourt();
     Board fresh;
+    forgetEverything(fresh);
     setUp(fresh);
     fresh.painter.redrawPic(0, 0);
     bench::check(state, b.services.messages().empty(), "the repaint reported an error");
     bench::check(state, !(fresh.canvas.image() == court.canvas.image()),
                  "the scene paints nothing but the court");
     bench::checkPicture(state, b.canvas.image(), fresh.canvas.image(),
-                        "the repaint differs from one on a fresh canvas");
+                        "the repaint differs from one on a fresh canvas that remembers nothing");
 }
 
 void BM_RedrawBusy(benchmark::State& state) {
@@ -288,15 +301,15 @@ void BM_BusyLayer(benchmark::State& state) {
         paintLayer(b, layer);
         benchmark::DoNotOptimize(b.canvas.image().constBits());
     }
-    // The layer painted once more on a fresh board's repaint, with nothing
-    // of the layer remembered: the court alone is painted on a canvas that
-    // never held it, every other layer after the canvas forgot its strokes.
+    // The layer painted once more on a fresh board's repaint, on a board that
+    // remembers nothing: the court alone is painted on a canvas that never
+    // held it.
     Board fresh;
+    forgetEverything(fresh);
     busySequence(fresh);
     fresh.drawing.lineWidth = width;
     if (layer != 0) {
         fresh.painter.redrawPic(0, 0);
-        fresh.canvas.strokes().clear();
     }
     paintLayer(fresh, layer);
     // The layer on the court alone (the court on a blank canvas) shows.
@@ -313,7 +326,7 @@ void BM_BusyLayer(benchmark::State& state) {
     bench::check(state, !(bare.canvas.image() == (layer == 0 ? blank : courtOnly)),
                  "the layer paints nothing");
     bench::checkPicture(state, b.canvas.image(), fresh.canvas.image(),
-                        "the layer differs from one on a fresh canvas");
+                        "the layer differs from one on a fresh canvas that remembers nothing");
 }
 BENCHMARK(BM_BusyLayer)
     ->ArgNames({"layer", "lineWidth"})

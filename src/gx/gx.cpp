@@ -127,8 +127,12 @@ CellRows turned(const CellRows& rows, int quarter) {
 // The turned rows of a stencil, remembered: a repaint paints the same few
 // stencils at the same few angles again and again. An image's cache key
 // changes with every change of its pixels, so a remembered entry can only
-// stand for the very pixels it was made from.
-CellRows turnedStencil(const QImage& stencil, int quarter) {
+// stand for the very pixels it was made from. Without `remember` they are
+// worked out afresh and nothing is kept.
+CellRows turnedStencil(const QImage& stencil, int quarter, bool remember) {
+    if (!remember) {
+        return turned(whiteRows(stencil), quarter);
+    }
     // The program's stencils at their four turns are 216; past that many the
     // remembered ones are dropped.
     constexpr std::size_t kMostEntries = 256;
@@ -186,7 +190,8 @@ Result drawPlayerC(PictureSurface* canvas, PictureSurface* mask, PictureSurface*
     QImage text(kTokenCell, kTokenCell, QImage::Format_RGB32);
     text.fill(discColour);
     drawCentredLabel(text, decodeLabel(label, charset),
-                     QPointF(kDiscCentre + 0.5, kDiscCentre + 0.5), toPixel(labelColour));
+                     QPointF(kDiscCentre + 0.5, kDiscCentre + 0.5), toPixel(labelColour),
+                     canvas->remembers() && image->remembers());
     settleVectorState();
     for (int yy = 0; yy < kTokenCell; ++yy) {
         const QRgb* tl = reinterpret_cast<const QRgb*>(text.constScanLine(yy));
@@ -218,9 +223,10 @@ Result drawBodyC(PictureSurface* canvas, const QImage* skinStencil, const QImage
     const std::int64_t top = y;
     settleVectorState();
 
-    const CellRows skinWhite = turnedStencil(*skinStencil, quarter);
-    const CellRows shirtWhite = turnedStencil(*shirtStencil, quarter);
-    const CellRows outside = turnedStencil(*figureMask, quarter);
+    const bool remember = canvas->remembers();
+    const CellRows skinWhite = turnedStencil(*skinStencil, quarter, remember);
+    const CellRows shirtWhite = turnedStencil(*shirtStencil, quarter, remember);
+    const CellRows outside = turnedStencil(*figureMask, quarter, remember);
 
     // The cell's columns that fall on the canvas.
     const std::int64_t firstColumn = std::clamp<std::int64_t>(-left, 0, kBodyCell);
@@ -270,7 +276,8 @@ Result drawBodyC(PictureSurface* canvas, const QImage* skinStencil, const QImage
     const double ly = static_cast<double>(top) + centre.y();
     if (lx > -kBodyCell && ly > -kBodyCell && lx < c.width() + kBodyCell &&
         ly < c.height() + kBodyCell) {
-        drawCentredLabel(c, decodeLabel(label, charset), QPointF(lx, ly), toPixel(labelColour));
+        drawCentredLabel(c, decodeLabel(label, charset), QPointF(lx, ly), toPixel(labelColour),
+                         remember);
     }
     return 1;
 }

@@ -10,6 +10,10 @@
 // for the canvas texts; 0 is windows-1252). The result is 16-bit: 0 means failure,
 // and the caller shows its own message ("Drawing error." for a token, "Low
 // level Drawing error." for a figure).
+//
+// The library keeps the labels' pixels and the turned stencils for the life
+// of the process. For a canvas, or a token's image, that remembers nothing
+// (PictureSurface::remembers) it works them out afresh and uses nothing kept.
 
 #include "platform/color.h"
 #include "platform/picture_surface.h"

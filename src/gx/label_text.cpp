@@ -26,8 +26,19 @@ QFont labelFont() {
     return font;
 }
 
-void drawCentredLabel(QImage& target, const QString& label, QPointF centre, QRgb colour) {
+void drawCentredLabel(QImage& target, const QString& label, QPointF centre, QRgb colour,
+                      bool remember) {
     if (label.isEmpty()) {
+        return;
+    }
+    const auto place = [&](const QRectF& box) {
+        return QPointF(std::round(centre.x() - (box.left() + box.width() / 2.0)),
+                       std::round(centre.y() - (box.top() + box.height() / 2.0)));
+    };
+    if (!remember) {
+        const QFont font = labelFont();
+        detail::TextInk().print(target, font, font.key(), label,
+                                place(QFontMetricsF(font).tightBoundingRect(label)), colour, false);
         return;
     }
     // A drawing has a few dozen labels: their ink boxes and pixels are worked
@@ -52,9 +63,7 @@ void drawCentredLabel(QImage& target, const QString& label, QPointF centre, QRgb
         }
         box = labels.inkBoxes.insert(label, QFontMetricsF(labels.font).tightBoundingRect(label));
     }
-    const double x = std::round(centre.x() - (box->left() + box->width() / 2.0));
-    const double y = std::round(centre.y() - (box->top() + box->height() / 2.0));
-    labels.ink.print(target, labels.font, labels.fontKey, label, QPointF(x, y), colour);
+    labels.ink.print(target, labels.font, labels.fontKey, label, place(*box), colour);
 }
 
 } // namespace tf::gx

@@ -17,7 +17,10 @@ QString decodeLabel(const char* bytes, int charset);
 QFont labelFont();
 
 // Draws the label with the centre of its ink at `centre` (pixel coordinates,
-// (x + 0.5, y + 0.5) being the middle of pixel x, y).
-void drawCentredLabel(QImage& target, const QString& label, QPointF centre, QRgb colour);
+// (x + 0.5, y + 0.5) being the middle of pixel x, y). The labels' font, ink
+// boxes and pixels are kept for the life of the process; without `remember`
+// all of them are worked out afresh and nothing is kept.
+void drawCentredLabel(QImage& target, const QString& label, QPointF centre, QRgb colour,
+                      bool remember = true);
 
 } // namespace tf::gx

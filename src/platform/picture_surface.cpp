@@ -187,10 +187,13 @@ void PictureSurface::fontChanged() {
     }
     m_qfont = toQFont(m_font);
     m_qfont.setStyleStrategy(QFont::NoAntialias);
+    m_qfontKey = m_qfont.key();
+    if (!m_remembers) {
+        return;
+    }
     if (m_fonts.size() == kMostFonts) {
         m_fonts.erase(m_fonts.begin());
     }
-    m_qfontKey = m_qfont.key();
     m_fonts.push_back(FontEntry{m_font, m_qfont, m_qfontKey});
 }
 
@@ -231,6 +234,7 @@ void PictureSurface::setRemembers(bool on) {
     if (!on) {
         m_strokes.clear();
         m_textInk.clear();
+        m_fonts.clear();
     }
 }
 

@@ -199,7 +199,8 @@ public:
 
     // Whether the surface remembers the pixels of what it draws (small
     // shapes, groups, texts) to write them straight in when the same comes
-    // again; on unless switched off. Either way it paints the same pixels.
+    // again, and the fonts it has built; on unless switched off. Either way
+    // it paints the same pixels.
     bool remembers() const { return m_remembers; }
     void setRemembers(bool on);
 

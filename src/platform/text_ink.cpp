@@ -4,8 +4,11 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace tf::detail {
 
@@ -25,9 +28,36 @@ void printWithPainter(QImage& image, const QFont& font, const QString& text, QPo
 
 } // namespace
 
-TextInk::Ink TextInk::measure(const QFont& font, const QString& text, QPointF inPixel) {
+double TextInk::drawnPixelSize(const QFont& font, const QImage& image) {
+    if (font.pixelSize() > 0) {
+        return font.pixelSize();
+    }
+    return font.pointSizeF() * image.logicalDpiY() / 72.0;
+}
+
+// The painter draws a glyph from its glyph cache while the glyph's pixel size
+// s under a transform of determinant d has s * s * |d| at most L * L, and
+// fills larger ones as paths; L is 64 unless the environment variable
+// QT_MAX_CACHED_GLYPH_SIZE sets another, read once as the painter reads it.
+// Measured with Qt 6.4 and FreeType faces: 64 pixels are drawn from the cache
+// and 65 as paths, alike in points at other resolutions and in pixels under a
+// scale. Texts are kept up to three quarters of L, well clear of how a font's
+// size becomes pixels.
+double TextInk::largestKeptPixelSize() {
+    static const double largest = [] {
+        long long limit = 64;
+        if (const int set = qEnvironmentVariableIntValue("QT_MAX_CACHED_GLYPH_SIZE"); set != 0) {
+            limit = std::min(limit, std::llabs(set));
+        }
+        return 0.75 * static_cast<double>(limit);
+    }();
+    return largest;
+}
+
+TextInk::Ink TextInk::measure(const QFont& font, const QString& text, QPointF inPixel,
+                              const QImage& like) {
     Ink ink;
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics(font, &like);
     // Room all round: a glyph reaching the edge, or a pixel neither ink nor
     // background (a face that antialiases all the same), leaves the text to
     // the painter.
@@ -38,6 +68,8 @@ TextInk::Ink TextInk::measure(const QFont& font, const QString& text, QPointF in
         return ink;
     }
     QImage scratch(room.size(), QImage::Format_RGB32);
+    scratch.setDotsPerMeterX(like.dotsPerMeterX());
+    scratch.setDotsPerMeterY(like.dotsPerMeterY());
     scratch.fill(kScratchBack);
     printWithPainter(scratch, font, text,
                      QPointF(inPixel.x() - room.left(), inPixel.y() - room.top()), kScratchInk);
@@ -65,12 +97,13 @@ void TextInk::print(QImage& image, const QFont& font, const QString& fontKey, co
     if (text.isEmpty() || image.isNull()) {
         return;
     }
-    // Only the part of the position within a pixel decides the pixels; the
-    // painter's arithmetic moves whole pixels alike only at non-negative
-    // positions of sensible size.
+    // Only the part of the position within a pixel decides the pixels of
+    // glyphs from the glyph cache; the painter's arithmetic moves whole
+    // pixels alike only at non-negative positions of sensible size.
     const bool movable = remember && image.format() == QImage::Format_RGB32 &&
-                         qAlpha(pixel) == 255 && origin.x() >= 0 && origin.y() >= 0 &&
-                         origin.x() < 1e6 && origin.y() < 1e6;
+                         qAlpha(pixel) == 255 &&
+                         drawnPixelSize(font, image) <= largestKeptPixelSize() && origin.x() >= 0 &&
+                         origin.y() >= 0 && origin.x() < 1e6 && origin.y() < 1e6;
     if (!movable) {
         printWithPainter(image, font, text, origin, pixel);
         return;
@@ -78,14 +111,14 @@ void TextInk::print(QImage& image, const QFont& font, const QString& fontKey, co
     const double left = std::floor(origin.x());
     const double top = std::floor(origin.y());
     const QPointF inPixel(origin.x() - left, origin.y() - top);
-    Key key{fontKey, text, inPixel.x(), inPixel.y()};
+    Key key{fontKey, text, image.dotsPerMeterX(), image.dotsPerMeterY(), inPixel.x(), inPixel.y()};
     auto found = m_known.find(key);
     if (found == m_known.end()) {
         constexpr std::size_t kMostTexts = 2048;
         if (m_known.size() >= kMostTexts) {
             m_known.clear();
         }
-        found = m_known.emplace(std::move(key), measure(font, text, inPixel)).first;
+        found = m_known.emplace(std::move(key), measure(font, text, inPixel, image)).first;
     }
     const Ink& ink = found->second;
     if (!ink.exact) {

@@ -7,6 +7,11 @@
 // moved by whole pixels, it covers the same pixels moved. A repaint prints
 // the same texts again and again; the cache prints each once on a scratch
 // image and from then on writes its pixels straight into the image.
+//
+// That holds for glyphs the painter takes from its glyph cache, not for the
+// larger ones it fills as paths: an aliased path moved by whole pixels need
+// not cover the same pixels moved. Texts in fonts drawn larger than
+// largestKeptPixelSize() are printed with a painter every time.
 
 #include <QFont>
 #include <QHashFunctions>
@@ -30,7 +35,15 @@ public:
     void print(QImage& image, const QFont& font, const QString& fontKey, const QString& text,
                QPointF origin, QRgb pixel, bool remember = true);
 
+    // The pixel size `font`'s glyphs are drawn at on `image`: its pixel size,
+    // or its points at the image's resolution (the painter draws untransformed).
+    static double drawnPixelSize(const QFont& font, const QImage& image);
+    // The largest drawn pixel size whose texts are kept.
+    static double largestKeptPixelSize();
+
     void clear() { m_known.clear(); }
+    // How many texts are kept.
+    std::size_t size() const { return m_known.size(); }
 
 private:
     struct Ink {
@@ -38,21 +51,25 @@ private:
         std::vector<QPoint> pixels;
     };
 
-    // A text in a font, with where its pen position falls within a pixel.
+    // A text in a font at a resolution (a font's points become pixels by
+    // it), with where its pen position falls within a pixel.
     struct Key {
         QString font;
         QString text;
+        int dotsPerMeterX;
+        int dotsPerMeterY;
         double x;
         double y;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const {
-            return qHashMulti(0, k.font, k.text, k.x, k.y);
+            return qHashMulti(0, k.font, k.text, k.dotsPerMeterX, k.dotsPerMeterY, k.x, k.y);
         }
     };
 
-    static Ink measure(const QFont& font, const QString& text, QPointF inPixel);
+    // The text's pixels as printed on an image of `like`'s resolution.
+    static Ink measure(const QFont& font, const QString& text, QPointF inPixel, const QImage& like);
 
     std::unordered_map<Key, Ink, KeyHash> m_known;
 };

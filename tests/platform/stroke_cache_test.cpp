@@ -16,7 +16,9 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <random>
+#include <vector>
 
 namespace tf {
 namespace {
@@ -174,6 +176,121 @@ TEST(StrokeCache, ShapesGetThePaintersPixelsFirstAndReplayed) {
     };
     for (const auto& [name, shape] : shapes) {
         expectSamePixels(shape, name);
+    }
+}
+
+// A filled and an outlined ellipse of one box, pen and fill in one colour,
+// drawn one after the other in either order on one surface: each shows as
+// on a surface that remembers nothing.
+TEST(StrokeCache, FilledAndOutlinedEllipsesOfOneBoxAreTwoShapes) {
+    struct Box {
+        const char* name;
+        int left, top, right, bottom;
+    };
+    const Box boxes[] = {
+        {"shadow", 90, 50, 110, 62},
+        {"flat shadow", 17, 5, 55, 9},
+        {"flat shadow off the left", -90, 40, -4, 43},
+    };
+    const Rgb colour = rgb(60, 60, 60);
+    for (const Box& box : boxes) {
+        for (bool filledFirst : {true, false}) {
+            PictureSurface kept = backdrop();
+            for (int round = 1; round <= 2; ++round) {
+                for (bool filled : {filledFirst, !filledFirst}) {
+                    const auto draw = [&](PictureSurface& s) {
+                        s.setForeColor(colour);
+                        s.setFillColor(colour);
+                        s.setFillStyle(filled ? FillStyle::Solid : FillStyle::Transparent);
+                        Ellipse(s, box.left, box.top, box.right, box.bottom);
+                    };
+                    kept.pixels() = backdrop().image().copy();
+                    draw(kept);
+                    PictureSurface fresh = backdrop();
+                    fresh.setRemembers(false);
+                    draw(fresh);
+                    EXPECT_TRUE(kept.image() == fresh.image())
+                        << box.name << (filled ? " filled" : " outlined") << ", "
+                        << (filledFirst ? "filled" : "outlined") << " first, round " << round;
+                }
+            }
+        }
+    }
+}
+
+// A shape that paints a pixel one or two past the bounds it declares is not
+// remembered: its caller draws it, and the image gets the painter's pixels,
+// the first time and every time after. One that may spill along its rows is
+// looked for along them whole.
+TEST(StrokeCache, AShapeThatPaintsPastItsBoundsIsLeftToItsCaller) {
+    using Spill = detail::StrokeCache::Spill;
+    struct Case {
+        const char* name;
+        std::optional<QPoint> stray; // a pixel painted besides a dash inside
+        Spill spill;
+        bool raster; // painted straight into the image, not with a painter
+    };
+    // The bounds hold pixels 40 to 49 each way.
+    const QRectF bounds(40, 40, 10, 10);
+    const Case cases[] = {
+        {"inside", std::nullopt, Spill::None, false},
+        {"a pixel past the right", QPoint(50, 45), Spill::None, false},
+        {"two pixels past the right", QPoint(51, 45), Spill::None, false},
+        {"a pixel past the left", QPoint(39, 45), Spill::None, false},
+        {"two pixels above", QPoint(45, 38), Spill::None, false},
+        {"a pixel below", QPoint(45, 50), Spill::None, false},
+        {"far along its rows", QPoint(100, 45), Spill::AlongRows, false},
+        {"two rows below its rows", QPoint(45, 51), Spill::AlongRows, false},
+        {"raster inside", std::nullopt, Spill::None, true},
+        {"raster a pixel past the right", QPoint(50, 45), Spill::None, true},
+        {"raster two pixels above", QPoint(45, 38), Spill::None, true},
+    };
+    const Rgb colour = rgb(255, 0, 0);
+    const PictureSurface start = backdrop();
+    const QPen pen = detail::surfacePen(start, colour);
+    for (const Case& c : cases) {
+        const auto draw = [&](QPainter& painter) {
+            painter.drawLine(QPoint(42, 45), QPoint(47, 45));
+            if (c.stray) {
+                painter.drawPoint(*c.stray);
+            }
+        };
+        const auto raster = [&](QImage& image, std::uint32_t ink, const QRect& clip) {
+            std::vector<QPoint> pixels;
+            for (int x = 42; x <= 47; ++x) {
+                pixels.emplace_back(x, 45);
+            }
+            if (c.stray) {
+                pixels.push_back(*c.stray);
+            }
+            for (const QPoint& p : pixels) {
+                if (clip.isNull() || clip.contains(p)) {
+                    image.setPixel(p, ink);
+                }
+            }
+        };
+        const QImage expected = painted(start, colour, colour, false, draw);
+        detail::StrokeCache cache;
+        for (int round = 1; round <= 2; ++round) {
+            QImage image = start.image().copy();
+            const detail::StrokeCache::Key key(8);
+            const bool remembered =
+                c.raster ? cache.paintRaster(image, key, bounds, toPixel(colour), raster)
+                         : cache.paint(image, key, bounds, c.spill, pen, false, toPixel(colour), 0,
+                                       draw);
+            if (!remembered) {
+                if (c.raster) {
+                    raster(image, toPixel(colour), {});
+                } else {
+                    QPainter painter(&image);
+                    detail::setAliased(painter);
+                    painter.setPen(pen);
+                    draw(painter);
+                }
+            }
+            EXPECT_EQ(remembered, !c.stray) << c.name << ", round " << round;
+            EXPECT_TRUE(image == expected) << c.name << ", round " << round;
+        }
     }
 }
 
