@@ -270,7 +270,7 @@ TEST(ProfileFailureTest, ALockFileWhosePathIsTooLongFailsTheWrite) {
     const std::string leaf = "/d.rzf";
     while (folder.size() + leaf.size() < kLongest - 3) {
         const std::size_t room = kLongest - 3 - leaf.size() - folder.size();
-        folder += "/" + std::string(std::min<std::size_t>(room, 200), 'f');
+        folder.append("/").append(std::min<std::size_t>(room, 200), 'f');
         ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0) << folder.size();
     }
     const std::string file = folder + leaf;
