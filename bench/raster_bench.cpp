@@ -126,9 +126,11 @@ BENCHMARK(BM_BitBltWholeCanvas);
 
 // The blit yardstick: the same AND loop over two plain 361 x 330 buffers that
 // no Qt routine touched, with the vector registers settled: what memory and
-// the loop allow on this machine.
-__attribute__((noinline)) void andRows(std::uint32_t* __restrict d,
-                                       const std::uint32_t* __restrict s, int n) {
+// the loop allow on this machine. It starts on a cache line of its own, so
+// that where the linker puts it cannot make its loop straddle one and the
+// yardstick slower than the machine is.
+__attribute__((noinline, aligned(64))) void andRows(std::uint32_t* __restrict d,
+                                                    const std::uint32_t* __restrict s, int n) {
     for (int i = 0; i < n; ++i) {
         d[i] = (d[i] & s[i]) | 0xFF000000u;
     }
